@@ -1,0 +1,40 @@
+// The clipboard's text (CF_TEXT), opened with an owner window for the object's lifetime.
+#pragma once
+
+#include <string_view>
+
+#include "platform/Wnd.h"
+
+namespace mfx {
+
+BOOL IsClipboardFormatAvailable(UINT format);
+
+class CClipboard {
+public:
+    // OpenClipboard with the owner; IsOpen() tells whether it succeeded.
+    explicit CClipboard(CWnd& owner);
+    ~CClipboard(); // releases a locked text and closes the clipboard
+    CClipboard(const CClipboard&) = delete;
+    CClipboard& operator=(const CClipboard&) = delete;
+
+    bool IsOpen() const { return m_open; }
+
+    // GetClipboardData(CF_TEXT) and GlobalLock: the clipboard's block as it is, possibly
+    // without a terminating NUL (the view ends at the block's size); empty when there is no
+    // text. The block stays the clipboard's; the view is valid while this object lives.
+    std::string_view LockText();
+
+    // EmptyClipboard: removes the contents and makes the owner the clipboard's owner.
+    BOOL Empty();
+
+    // Hands a text over: GlobalAlloc(GMEM_DDESHARE | GMEM_MOVEABLE) of its length plus one,
+    // the text and its NUL copied in, SetClipboardData(CF_TEXT). The clipboard owns the block
+    // afterwards; a block that is refused is freed here.
+    BOOL SetText(std::string_view text);
+
+private:
+    bool m_open = false;
+    void* m_lockedBlock = nullptr; // backend's handle of the locked block
+};
+
+} // namespace mfx

@@ -1,0 +1,44 @@
+// Resource identifiers, shared by Mensuratrix.rc and the program.
+#ifndef MENSURATRIX_RESOURCE_H
+#define MENSURATRIX_RESOURCE_H
+
+#define IDM_ABOUTBOX 0x0010
+#define IDD_ABOUTBOX 100
+#define IDS_ABOUTBOX 101
+#define IDS_PHYSICAL_CONSTANTS 102
+#define IDS_ASTRONOMICAL_CONSTANTS 103
+#define IDS_SI_PREFIXES 104
+#define IDD_CONVERTER 102
+#define IDR_MAINFRAME 128
+#define IDR_MENU 130
+#define IDD_CONSTANTS 131
+#define IDD_PREFIXES 132
+
+#define IDC_TRAY 1000
+#define IDC_EXIT 1001
+#define IDC_MINIMIZE 1002
+#define IDC_INPUT 1003
+#define IDC_CATEGORY 1004
+#define IDC_FROM_UNIT 1005
+#define IDC_OUTPUT 1006
+#define IDC_TO_UNIT 1007
+#define IDC_PASTE 1008
+#define IDC_COPY 1009
+#define IDC_TABLE 1011
+
+#define ID_RUN_MINIMIZED 32771
+#define ID_RUN_TRAYIZED 32772
+#define ID_RUN_NORMAL 32773
+#define ID_TABLES_PHYSICAL 32774
+#define ID_TABLES_ASTRONOMICAL 32776
+#define ID_ABOUT 32779
+#define ID_TABLES_PREFIXES 32780
+
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
+#ifndef ID_HELP
+#define ID_HELP 0xE146
+#endif
+
+#endif
