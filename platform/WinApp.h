@@ -27,6 +27,8 @@ public:
     // The help page beside the executable: its path without extension, then ".html".
     std::string m_pszHelpFilePath;
     int m_nCmdShow = SW_SHOWNORMAL;
+    // The quit message's code; Run stores it before calling ExitInstance.
+    int m_nExitCode = 0;
 };
 
 CWinApp* AfxGetApp();
