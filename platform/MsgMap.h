@@ -35,7 +35,7 @@ public:                                                                         
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                     \
     const ::mfx::MsgMap* theClass::GetMessageMap() const { return GetThisMessageMap(); }           \
     const ::mfx::MsgMap* theClass::GetThisMessageMap() {                                           \
-        using ThisClass = theClass;                                                                \
+        using ThisClass [[maybe_unused]] = theClass;                                               \
         using TheBaseClass = baseClass;                                                            \
         static const ::mfx::MsgMapEntry entries[] = {
 
