@@ -1,0 +1,64 @@
+// Quantities from and results to the clipboard: the Paste and Copy buttons, and the paste that
+// follows every showing, minimizing and restoring of the window.
+#include "catalogue/QuantityText.h"
+#include "platform/Clipboard.h"
+#include "ui/ConverterDlg.h"
+
+using namespace mfx;
+
+void CConverterDlg::PasteQuantity() {
+    if (!IsClipboardFormatAvailable(CF_TEXT)) {
+        return;
+    }
+    {
+        CClipboard clipboard(*this);
+        // A clipboard that cannot be opened, or offers no block, gives nothing to take.
+        if (clipboard.IsOpen()) {
+            const mx::ClipboardQuantity quantity = mx::SplitClipboardQuantity(clipboard.LockText());
+            if (quantity.outcome != mx::ClipboardOutcome::NoQuantity) {
+                // Runs OnChangeInput on the number before the symbol is looked at.
+                m_edInput.SetWindowText(quantity.numberText);
+                if (quantity.outcome == mx::ClipboardOutcome::NumberAndSymbol) {
+                    for (const mx::UnitMatch& match :
+                         mx::FindUnitsBySymbol(Categories(), quantity.symbolText)) {
+                        m_cbCategory.SetCurSel(match.categoryIndex);
+                        OnSelchangeCategory();
+                        m_cbFrom.SetCurSel(match.unitIndex);
+                        Convert();
+                    }
+                }
+            }
+        }
+    }
+    m_edInput.SetSel(0, -1);
+    m_edInput.ScrollCaret();
+}
+
+void CConverterDlg::OnPaste() {
+    PasteQuantity();
+}
+
+void CConverterDlg::OnShowWindow(BOOL bShow, UINT /*nStatus*/) {
+    Default();
+    if (bShow) {
+        PasteQuantity();
+    }
+}
+
+void CConverterDlg::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/) {
+    Default();
+    // The WM_SIZE of the window's creation comes before the controls are bound.
+    if (m_bReady) {
+        PasteQuantity();
+    }
+}
+
+void CConverterDlg::OnCopy() {
+    const std::string result = m_edOutput.GetWindowText();
+    CClipboard clipboard(*this);
+    if (!clipboard.IsOpen()) {
+        return;
+    }
+    clipboard.Empty();
+    clipboard.SetText(result);
+}

@@ -1,0 +1,98 @@
+// The converter window: a modeless dialog on template IDD_CONVERTER that owns the catalogue,
+// the current category, the run mode and the tray record for the whole run.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "catalogue/Catalogue.h"
+#include "platform/Dialog.h"
+#include "platform/Shell.h"
+#include "state/RunMode.h"
+
+class CConverterDlg : public mfx::CDialog {
+public:
+    explicit CConverterDlg(mfx::CWnd* pParent = nullptr);
+    ~CConverterDlg() override;
+
+protected:
+    void DoDataExchange(mfx::CDataExchange* pDX) override;
+    mfx::LRESULT WindowProc(mfx::UINT message, mfx::WPARAM wParam, mfx::LPARAM lParam) override;
+    mfx::BOOL OnInitDialog() override;
+    // Escape: the window has no Cancel of its own; see ConverterDlg.cpp.
+    void OnCancel() override;
+
+    // Frame, start-up and exit
+    int OnCreate(mfx::LPCREATESTRUCT lpCreateStruct);
+    void OnPaint();
+    mfx::HCURSOR OnQueryDragIcon();
+    void OnExit();
+    void OnClose();
+    mfx::BOOL OnQueryEndSession();
+    void OnEndSession(mfx::BOOL bEnding);
+
+    // The catalogue
+    mfx::BOOL LoadData();
+    void FreeData();
+
+    // Conversion and the clipboard
+    void FillCategories();
+    void OnSelchangeCategory();
+    void OnSelchangeUnit();
+    void OnChangeInput();
+    void PasteQuantity();
+    void OnPaste();
+    void OnShowWindow(mfx::BOOL bShow, mfx::UINT nStatus);
+    void OnSize(mfx::UINT nType, int cx, int cy);
+    void OnCopy();
+    void Convert();
+
+    // Run modes and the tray
+    void LoadState();
+    void SaveState();
+    void UpdateRunMenu();
+    void OnRunMinimized();
+    void OnRunTrayized();
+    void OnRunNormal();
+    void OnPutToTray();
+    void OnMinimize();
+    void OnTimer(mfx::UINT_PTR nIDEvent);
+
+    // About box and help
+    void OnSysCommand(mfx::UINT nID, mfx::LPARAM lParam);
+    void OnAbout();
+    void OnHelp();
+    void OnDestroy();
+
+    // Reference tables
+    void OnTablesPhysical();
+    void OnTablesAstronomical();
+    void OnTablesPrefixes();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::span<const mx::Category> Categories() const;
+    // The unit at a list position of the current category, or null when there is none.
+    const mx::Unit* CurrentUnit(int nIndex) const;
+    // Registers the tray icon; false when the shell refuses it.
+    bool AddTrayIcon();
+    void DeleteTrayIcon();
+
+    mfx::CComboBox m_cbTo;
+    mfx::CEdit m_edOutput;
+    mfx::CComboBox m_cbFrom;
+    mfx::CEdit m_edInput;
+    mfx::CComboBox m_cbCategory;
+    mfx::HICON m_hIcon = nullptr;
+    mfx::BOOL m_bReady = FALSE;
+    // The catalogue as loaded; m_pCategories and m_nCategories view it while it is held.
+    mx::Catalogue m_catalogue;
+    const mx::Category* m_pCategories = nullptr;
+    std::int32_t m_nCategories = 0;
+    std::int32_t m_nCategory = 0;
+    std::int32_t m_nDefaultCategory = 0;
+    mx::RunMode m_nRunMode = mx::kRunNormal;
+    mfx::BOOL m_bInTray = FALSE;
+    mfx::NOTIFYICONDATA m_nid{};
+};

@@ -1,0 +1,88 @@
+#include "ui/TableDlg.h"
+
+#include <algorithm>
+
+#include "platform/Clipboard.h"
+#include "resources/resource.h"
+#include "tables/ReferenceTables.h"
+
+using namespace mfx;
+
+namespace {
+template <std::size_t N> constexpr std::array<char, N> Blanks() {
+    std::array<char, N> buffer{};
+    std::fill(buffer.begin(), buffer.end() - 1, ' ');
+    buffer.back() = '\0';
+    return buffer;
+}
+} // namespace
+
+CTableDlg::CTableDlg(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent) {}
+
+INT_PTR CTableDlg::ShowTable(std::string_view text, std::string_view title) {
+    m_pszText = text;
+    m_pszTitle = title;
+    return DoModal();
+}
+
+void CTableDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_TABLE, m_lbTable);
+}
+
+BOOL CTableDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    SetWindowText(m_pszTitle);
+    for (const std::string_view row : mx::SplitTableText(m_pszText)) {
+        m_lbTable.AddString(row);
+    }
+    m_pszText = m_pszText.substr(m_pszText.size());
+    return TRUE;
+}
+
+void CTableDlg::CopySelectedValue(std::span<char> copyBuffer, ValueRule valueOf) {
+    const int selected = m_lbTable.GetCurSel();
+    // With no row selected there is no value: the clipboard keeps what it holds.
+    if (selected == LB_ERR) {
+        return;
+    }
+    if (m_lbTable.GetText(selected, copyBuffer.data(), static_cast<int>(copyBuffer.size())) ==
+        LB_ERR) {
+        return;
+    }
+    const std::string_view row(copyBuffer.data());
+    const std::string_view value = valueOf(row);
+    CClipboard clipboard(*this);
+    if (!clipboard.IsOpen()) {
+        return;
+    }
+    clipboard.Empty();
+    clipboard.SetText(value);
+}
+
+std::array<char, 103> CConstantsDlg::s_copyBuffer = Blanks<103>();
+
+CConstantsDlg::CConstantsDlg(CWnd* pParent) : CTableDlg(IDD_CONSTANTS, pParent) {}
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CConstantsDlg, CTableDlg)
+    ON_BN_CLICKED(IDC_COPY, OnCopy)
+END_MESSAGE_MAP()
+// clang-format on
+
+void CConstantsDlg::OnCopy() {
+    CopySelectedValue(s_copyBuffer, &mx::ExtractConstantValue);
+}
+
+std::array<char, 83> CPrefixesDlg::s_copyBuffer = Blanks<83>();
+
+CPrefixesDlg::CPrefixesDlg(CWnd* pParent) : CTableDlg(IDD_PREFIXES, pParent) {}
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CPrefixesDlg, CTableDlg)
+    ON_BN_CLICKED(IDC_COPY, OnCopy)
+END_MESSAGE_MAP()
+// clang-format on
+
+void CPrefixesDlg::OnCopy() {
+    CopySelectedValue(s_copyBuffer, &mx::ExtractPrefixValue);
+}
