@@ -66,6 +66,7 @@ struct IconImage {
     int width, height;
     std::span<const std::uint32_t> palette; // 0x00RRGGBB
     std::span<const std::uint8_t> pixels;   // width * height indices
+    std::span<const std::uint8_t> transparent; // width * height: 1 where the icon shows through
 };
 
 struct IconTemplate {
