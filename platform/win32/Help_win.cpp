@@ -1,0 +1,30 @@
+// Help requests: the help page beside the executable, opened in the user's browser.
+#include "platform/win32/Win32.h"
+
+#include <string>
+
+#include "platform/WinApp.h"
+#include "platform/Wnd.h"
+
+namespace mfx {
+
+void CWnd::WinHelp(DWORD /*dwData*/, UINT nCmd) {
+    // A page in the browser stays open on its own: ending the program's use of help needs
+    // nothing.
+    if (nCmd == HELP_QUIT) {
+        return;
+    }
+    const CWinApp* app = AfxGetApp();
+    const std::string page = app != nullptr ? app->m_pszHelpFilePath : std::string();
+    bool opened = false;
+    if (!page.empty()) {
+        const auto result = reinterpret_cast<INT_PTR>(::ShellExecuteA(
+            win32::ToWin(m_hWnd), "open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+        opened = result > 32;
+    }
+    if (!opened) {
+        MessageBox("Failed to launch help.", {}, MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+} // namespace mfx

@@ -1,0 +1,116 @@
+// The application's entry, its message loop with the dialog manager's keyboard handling, and
+// the ways the process ends.
+#include "platform/win32/Win32.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/WinApp.h"
+#include "platform/win32/WindowRouting.h"
+
+namespace mfx {
+
+namespace {
+
+std::string ModulePath() {
+    std::string path(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD n = ::GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0) {
+            return {};
+        }
+        if (n < path.size()) {
+            path.resize(n);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+// The executable's path up to, not including, the dot of its extension.
+std::string WithoutExtension(const std::string& path) {
+    const auto slash = path.find_last_of("\\/");
+    const auto dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return path;
+    }
+    return path.substr(0, dot);
+}
+
+std::string BaseName(const std::string& pathWithoutExtension) {
+    const auto slash = pathWithoutExtension.find_last_of("\\/");
+    return slash == std::string::npos ? pathWithoutExtension
+                                      : pathWithoutExtension.substr(slash + 1);
+}
+
+// Keyboard messages for a routed dialog go to the dialog manager first: Tab, Enter, Escape,
+// Alt+letter and the arrow keys of a group.
+bool IsDialogKey(::MSG& msg) {
+    if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || msg.hwnd == nullptr) {
+        return false;
+    }
+    const ::HWND root = ::GetAncestor(msg.hwnd, GA_ROOT);
+    if (root == nullptr || win32::OriginalProc(root) == nullptr) {
+        return false;
+    }
+    return ::IsDialogMessageA(root, &msg) != FALSE;
+}
+
+} // namespace
+
+int CWinApp::Run() {
+    ::MSG msg{};
+    for (;;) {
+        const BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
+        if (got == 0) {
+            m_nExitCode = static_cast<int>(msg.wParam);
+            break;
+        }
+        if (got == -1) {
+            m_nExitCode = 0;
+            break;
+        }
+        if (IsDialogKey(msg)) {
+            continue;
+        }
+        ::TranslateMessage(&msg);
+        ::DispatchMessageA(&msg);
+    }
+    return ExitInstance();
+}
+
+int AfxWinMain(int /*argc*/, char** /*argv*/) {
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr) {
+        return 0;
+    }
+    const std::string stem = WithoutExtension(ModulePath());
+    if (app->m_pszAppName.empty()) {
+        app->m_pszAppName = BaseName(stem);
+    }
+    app->m_pszHelpFilePath = stem + ".html";
+
+    ::STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    ::GetStartupInfoA(&startup);
+    app->m_nCmdShow =
+        (startup.dwFlags & STARTF_USESHOWWINDOW) != 0 ? startup.wShowWindow : SW_SHOWNORMAL;
+
+    if (!app->InitInstance()) {
+        if (app->m_pMainWnd != nullptr) {
+            app->m_pMainWnd->DestroyWindow();
+        }
+        return app->ExitInstance();
+    }
+    return app->Run();
+}
+
+void AfxExitProcess(int status) {
+    std::exit(status);
+}
+
+void PostQuitMessage(int nExitCode) {
+    ::PostQuitMessage(nExitCode);
+}
+
+} // namespace mfx

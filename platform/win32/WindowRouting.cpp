@@ -1,0 +1,124 @@
+// The take-over of a dialog at creation (a WH_CBT hook at HCBT_CREATEWND replaces its window
+// procedure before WM_NCCREATE), the routing procedure itself, and the dialog placement that
+// follows WM_INITDIALOG.
+#include "platform/win32/WindowRouting.h"
+
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/win32/Placement.h"
+
+namespace mfx::win32 {
+
+namespace {
+
+struct PendingCreation {
+    CWnd* wnd = nullptr;
+    ::HHOOK hook = nullptr;
+};
+// One thread runs every window; a nested creation (a message box from OnCreate) comes after
+// the pending one has been taken.
+PendingCreation g_pending;
+
+std::unordered_map<::HWND, ::WNDPROC>& Originals() {
+    static std::unordered_map<::HWND, ::WNDPROC> originals;
+    return originals;
+}
+
+::LRESULT CallOriginal(::HWND hWnd, ::UINT message, ::WPARAM wParam, ::LPARAM lParam) {
+    ::WNDPROC original = OriginalProc(hWnd);
+    if (original == nullptr) {
+        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+    }
+    return ::CallWindowProcA(original, hWnd, message, wParam, lParam);
+}
+
+// Control wrappers bound by DDX_Control are not routed, so they would keep the handles of
+// destroyed controls; they let go when their dialog goes.
+::BOOL CALLBACK DetachChild(::HWND hChild, ::LPARAM) {
+    if (OriginalProc(hChild) == nullptr) {
+        if (CWnd* wnd = CWnd::FromHandlePermanent(FromWin(hChild))) {
+            wnd->Detach();
+        }
+    }
+    return TRUE;
+}
+
+::LRESULT CALLBACK RoutingProc(::HWND hWnd, ::UINT message, ::WPARAM wParam, ::LPARAM lParam) {
+    CWnd* wnd = CWnd::FromHandlePermanent(FromWin(hWnd));
+    if (wnd == nullptr) {
+        return CallOriginal(hWnd, message, wParam, lParam);
+    }
+    if (message == WM_INITDIALOG) {
+        const PlacementBefore before = RecordPlacement(hWnd);
+        const ::LRESULT result = DispatchMessageTo(wnd, message, wParam, lParam);
+        CentreIfUnplaced(hWnd, before);
+        return result;
+    }
+    if (message == WM_NCDESTROY) {
+        const ::WNDPROC original = OriginalProc(hWnd);
+        const ::LRESULT result = DispatchMessageTo(wnd, message, wParam, lParam);
+        if (original != nullptr) {
+            ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        }
+        Originals().erase(hWnd);
+        return result;
+    }
+    const ::LRESULT result = DispatchMessageTo(wnd, message, wParam, lParam);
+    if (message == WM_DESTROY) {
+        ::EnumChildWindows(hWnd, DetachChild, 0);
+    }
+    return result;
+}
+
+bool IsDialogWindow(::HWND hWnd) {
+    char name[16] = {};
+    return ::GetClassNameA(hWnd, name, sizeof name) > 0 && std::string_view(name) == "#32770";
+}
+
+::LRESULT CALLBACK CreationHookProc(int code, ::WPARAM wParam, ::LPARAM lParam) {
+    const ::HHOOK hook = g_pending.hook;
+    auto* hWnd = reinterpret_cast<::HWND>(wParam);
+    // Only the dialog itself: the system may create helper windows of its own on the way.
+    if (code == HCBT_CREATEWND && g_pending.wnd != nullptr && IsDialogWindow(hWnd)) {
+        CWnd* wnd = g_pending.wnd;
+        g_pending = {};
+        ::UnhookWindowsHookEx(hook);
+        if (wnd->Attach(FromWin(hWnd))) {
+            const auto previous = reinterpret_cast<::WNDPROC>(
+                ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RoutingProc)));
+            Originals()[hWnd] = previous;
+        }
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    return ::CallNextHookEx(hook, code, wParam, lParam);
+}
+
+} // namespace
+
+CreationHook::CreationHook(CWnd& wnd) {
+    if (g_pending.hook != nullptr) {
+        ::UnhookWindowsHookEx(g_pending.hook);
+    }
+    g_pending.wnd = &wnd;
+    g_pending.hook = ::SetWindowsHookExA(WH_CBT, CreationHookProc, nullptr, ::GetCurrentThreadId());
+}
+
+CreationHook::~CreationHook() {
+    // Still pending when the creation failed before any window existed.
+    if (g_pending.hook != nullptr) {
+        ::UnhookWindowsHookEx(g_pending.hook);
+    }
+    g_pending = {};
+}
+
+::WNDPROC OriginalProc(::HWND hWnd) {
+    const auto it = Originals().find(hWnd);
+    return it != Originals().end() ? it->second : nullptr;
+}
+
+::INT_PTR CALLBACK PassThroughDialogProc(::HWND, ::UINT, ::WPARAM, ::LPARAM) {
+    return FALSE;
+}
+
+} // namespace mfx::win32
