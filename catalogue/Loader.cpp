@@ -1,0 +1,239 @@
+#include "catalogue/Loader.h"
+
+#include "catalogue/TokenReader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <new>
+#include <system_error>
+
+namespace mx {
+namespace {
+
+// Counts are checked against what the program's 32-bit platform could ever allocate: records
+// of 16 bytes (two pointers or integers, two more) in a 2 GB address space. A larger count, or
+// a negative one, cannot be met and is the memory failure. Any other count is taken as it
+// stands, and a file that holds fewer groups than it announces fails where its content ends.
+constexpr std::uint64_t kMaxRecords = (std::uint64_t{1} << 31) / 16;
+
+// The fewest bytes that a category or a unit can take in the file, separators included:
+// "@ 08" is a category (the integers 0 and 8 need no blank between them), and "a b 1-1" a unit
+// (a sign begins the second number; the next unit's name may follow it directly). Room is
+// reserved for no more records than the rest of the content could hold, so a huge count in a
+// small file costs no memory.
+constexpr std::uint64_t kMinCategoryBytes = 4;
+constexpr std::uint64_t kMinUnitBytes = 7;
+
+const char* Describe(FieldStatus status) {
+    switch (status) {
+    case FieldStatus::Ok:
+        break;
+    case FieldStatus::End:
+        return "the content ends";
+    case FieldStatus::NotANumber:
+        return "not a number";
+    case FieldStatus::OutOfRange:
+        return "integer beyond 32 bits";
+    case FieldStatus::BadExponent:
+        return "exponent without digits";
+    case FieldStatus::TooLong:
+        return "token longer than 91 bytes";
+    }
+    return "";
+}
+
+class CatalogueParser {
+public:
+    explicit CatalogueParser(std::string_view content) : in_(content) {}
+
+    LoadResult Run() {
+        LoadResult result;
+        if (!ReadHeader(result.catalogue) || !ReadCategories(result.catalogue)) {
+            result.catalogue = {};
+            result.failure = std::move(failure_);
+        }
+        return result;
+    }
+
+private:
+    bool Fail(LoadError error, const std::string& where, const std::string& why) {
+        failure_ = LoadFailure{error, "line " + std::to_string(in_.LineAt(in_.Position())) + ": " +
+                                          where + ": " + why};
+        return false;
+    }
+
+    bool Check(FieldStatus status, const std::string& where) {
+        return status == FieldStatus::Ok || Fail(LoadError::BadFile, where, Describe(status));
+    }
+
+    bool CheckCount(std::int32_t count, const std::string& what) {
+        if (count < 0) {
+            return Fail(LoadError::OutOfMemory, what, "negative count " + std::to_string(count));
+        }
+        if (static_cast<std::uint64_t>(count) > kMaxRecords) {
+            return Fail(LoadError::OutOfMemory, what,
+                        "count " + std::to_string(count) + " beyond what memory can hold");
+        }
+        return true;
+    }
+
+    // Room for count records, but never for more than the rest of the content could hold.
+    std::size_t Reservation(std::int32_t count, std::uint64_t minBytesEach) const {
+        const std::uint64_t possible = in_.Remaining() / minBytesEach;
+        return static_cast<std::size_t>(std::min(static_cast<std::uint64_t>(count), possible));
+    }
+
+    bool ReadHeader(Catalogue& catalogue) {
+        std::int32_t count = 0;
+        if (!Check(in_.ReadInteger(count), "header: category count") ||
+            !Check(in_.ReadInteger(catalogue.defaultCategory), "header: default category") ||
+            !CheckCount(count, "header: category count")) {
+            return false;
+        }
+        catalogue.categories.reserve(Reservation(count, kMinCategoryBytes));
+        categoryCount_ = count;
+        return true;
+    }
+
+    bool ReadCategories(Catalogue& catalogue) {
+        for (std::int32_t i = 0; i < categoryCount_; ++i) {
+            const std::string where = "category " + std::to_string(i);
+            std::string_view token;
+            Category category;
+            if (!Check(in_.ReadWord(kMaxTokenBytes, token), where + ": token")) {
+                return false;
+            }
+            if (token.front() != '@') {
+                return Fail(LoadError::BadFile, where, "token does not begin with \"@\"");
+            }
+            if (!Check(in_.ReadInteger(category.unitCount), where + ": unit count") ||
+                !Check(in_.ReadInteger(category.defaultUnit), where + ": default unit") ||
+                !CheckCount(category.unitCount, where + ": unit count")) {
+                return false;
+            }
+            category.name.assign(token.substr(1));
+            category.units.reserve(Reservation(category.unitCount, kMinUnitBytes));
+            for (std::int32_t j = 0; j < category.unitCount; ++j) {
+                if (!ReadUnit(category, where + ", unit " + std::to_string(j))) {
+                    return false;
+                }
+            }
+            catalogue.categories.push_back(std::move(category));
+        }
+        return true;
+    }
+
+    bool ReadUnit(Category& category, std::string&& where) {
+        std::string_view name;
+        std::string_view symbol;
+        Unit unit;
+        if (!Check(in_.ReadWord(kMaxTokenBytes, name), where + ": name") ||
+            !Check(in_.ReadWord(kMaxTokenBytes, symbol), where + ": symbol") ||
+            !Check(in_.ReadNumber(unit.factor), where + ": factor") ||
+            !Check(in_.ReadNumber(unit.offset), where + ": offset")) {
+            return false;
+        }
+        unit.display.reserve(name.size() + symbol.size() + 3);
+        for (const char c : name) {
+            unit.display.push_back(c == '_' ? ' ' : c);
+        }
+        unit.display.append(" (").append(symbol).push_back(')');
+        unit.symbol.assign(symbol);
+        category.units.push_back(std::move(unit));
+        return true;
+    }
+
+    TokenReader in_;
+    std::int32_t categoryCount_ = 0;
+    LoadFailure failure_{LoadError::BadFile, {}};
+};
+
+// Text mode as the program has always read its files: the byte 0x1A ends the content.
+// (CR LF needs no translation: CR and LF are both separators.)
+std::string_view TextModeContent(std::string_view content) {
+    return content.substr(0, content.find('\x1a'));
+}
+
+std::string PathText(const std::filesystem::path& path) {
+    try {
+        return path.string();
+    } catch (...) { // a name that the narrow character set cannot hold
+        return "the file";
+    }
+}
+
+} // namespace
+
+std::string_view LoadErrorMessage(LoadError error) {
+    switch (error) {
+    case LoadError::CantOpen:
+        return "Can't open ConvData.Dat!";
+    case LoadError::BadFile:
+        return "Error in file!";
+    case LoadError::OutOfMemory:
+        return "Not enough memory!";
+    }
+    return "Error in file!";
+}
+
+std::string_view LoadErrorCaption(LoadError error) {
+    switch (error) {
+    case LoadError::CantOpen:
+        return "File open error";
+    case LoadError::BadFile:
+        return "File read error";
+    case LoadError::OutOfMemory:
+        return "Memory alocation error";
+    }
+    return "File read error";
+}
+
+LoadResult LoadCatalogueText(std::string_view content) {
+    try {
+        return CatalogueParser(TextModeContent(content)).Run();
+    } catch (const std::bad_alloc&) {
+        LoadResult result;
+        result.failure = LoadFailure{LoadError::OutOfMemory, "an allocation failed"};
+        return result;
+    }
+}
+
+LoadResult LoadCatalogueFile(const std::filesystem::path& path) {
+    LoadResult result;
+    try {
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) {
+            result.failure = LoadFailure{LoadError::CantOpen, PathText(path) + " is a folder"};
+            return result;
+        }
+        std::ifstream file(path, std::ios::binary);
+        if (!file.is_open()) {
+            result.failure = LoadFailure{LoadError::CantOpen, "cannot open " + PathText(path)};
+            return result;
+        }
+        std::string content;
+        if (const auto expected = std::filesystem::file_size(path, ec); !ec) {
+            content.reserve(static_cast<std::size_t>(expected) + 1);
+        }
+        constexpr std::size_t kChunk = 1 << 16;
+        std::size_t size = 0;
+        while (file) {
+            content.resize(size + kChunk);
+            file.read(content.data() + size, static_cast<std::streamsize>(kChunk));
+            size += static_cast<std::size_t>(file.gcount());
+        }
+        if (file.bad()) {
+            result.failure = LoadFailure{LoadError::BadFile, "cannot read " + PathText(path)};
+            return result;
+        }
+        content.resize(size);
+        file.close();
+        return LoadCatalogueText(content);
+    } catch (const std::bad_alloc&) {
+        result.failure = LoadFailure{LoadError::OutOfMemory, "an allocation failed"};
+        return result;
+    }
+}
+
+} // namespace mx

@@ -1,0 +1,56 @@
+#pragma once
+// Reading ConvData.Dat into a Catalogue.
+//
+// The file is a stream of white-space separated tokens:
+//   count defaultCategory
+//   then per category:  @name unitCount defaultUnit
+//   then per unit:      name symbol factor offset
+// Integers read as "%i" does (sign; 0x/0X hexadecimal, leading-0 octal, else decimal; an
+// integer ends at the first byte that cannot continue it, so "08" is 0 followed by 8);
+// numbers are decimal (digits with at most one ".", optional e/E exponent) stored as the
+// nearest float; names and symbols are runs of non-white-space bytes of at most 91 bytes.
+// The content is read in text mode on every platform: CR LF is a line break like LF and the
+// byte 0x1A ends the content. Whatever follows the last unit of the last category is ignored.
+
+#include "catalogue/Catalogue.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mx {
+
+enum class LoadError {
+    CantOpen, // the file does not exist or cannot be opened for reading
+    BadFile, // the content ends early (fewer groups than a count announces), a group is not read in
+             // full (a field that is not a number, an exponent without digits, an integer beyond 32
+             // bits), a category token lacks its "@", or a token is longer than 91 bytes
+    OutOfMemory // a negative count, a count beyond what a 32-bit program could allocate
+                // (2^27 records or more), or an allocation that failed
+};
+
+// The texts of the message box that reports a failure to the user.
+std::string_view LoadErrorMessage(LoadError error);
+std::string_view LoadErrorCaption(LoadError error);
+
+struct LoadFailure {
+    LoadError error;
+    std::string detail; // where and why, for logs and tests; not shown to users
+};
+
+struct LoadResult {
+    Catalogue catalogue; // empty unless the load succeeded
+    std::optional<LoadFailure> failure;
+    bool ok() const { return !failure.has_value(); }
+};
+
+// The longest name, symbol or category token (with its "@") that a catalogue may hold.
+inline constexpr std::size_t kMaxTokenBytes = 91;
+
+// Reads a catalogue file; a relative path is looked up in the current directory.
+LoadResult LoadCatalogueFile(const std::filesystem::path& path);
+// The same rules on bytes in memory.
+LoadResult LoadCatalogueText(std::string_view content);
+
+} // namespace mx

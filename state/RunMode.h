@@ -1,0 +1,41 @@
+#pragma once
+// The start-up mode and its file ConvStat.Dat: one integer in text, read at start and
+// written back at exit.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace mx {
+
+using RunMode = std::int32_t;
+inline constexpr RunMode kRunNormal = 0, kRunMinimized = 1, kRunTray = 2;
+
+enum class StateError {
+    CantOpen, // the file cannot be opened (reading: it is missing or unreadable; writing: it
+              // cannot be created or replaced, or the mode could not be written in full)
+    Empty,    // the file holds nothing but white space
+};
+
+// The texts of the message box that reports a failure to the user.
+std::string_view StateErrorMessage(StateError error);
+std::string_view StateErrorCaption(StateError error);
+
+struct StateReadResult {
+    RunMode mode = 0;
+    std::optional<StateError> error;
+};
+
+// The mode as "%i" reads it: white space skipped, then an optional sign and an integer with
+// 0x/0X (hexadecimal) or leading-0 (octal) forms; whatever follows is ignored. Text that does
+// not begin with an integer is no failure and gives mode 0, and so does an integer beyond 32
+// bits. The file is read in text mode: the byte 0x1A ends its content.
+// A relative path is looked up in the current directory.
+StateReadResult ReadRunMode(const std::filesystem::path& path);
+
+// Writes the mode in decimal as "%i" prints it, with nothing before or after it; the file is
+// created or replaced.
+std::optional<StateError> WriteRunMode(const std::filesystem::path& path, RunMode mode);
+
+} // namespace mx
