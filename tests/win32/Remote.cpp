@@ -1,0 +1,408 @@
+// Process, window, keyboard and clipboard helpers of the Win32 test driver.
+#include "tests/win32/Remote.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+namespace mxtest {
+
+namespace {
+
+constexpr UINT kSendTimeoutMs = 5000;
+constexpr std::array<std::string_view, 5> kProgramDialogs = {
+    "The Mensuratrix", "About Mensuratrix", "Physical constants", "Astronomical constants",
+    "SI Prefixes"};
+
+struct WindowSearch {
+    DWORD pid = 0;
+    std::function<bool(HWND)> accept;
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK VisitTopLevel(HWND hwnd, LPARAM param) {
+    auto* search = reinterpret_cast<WindowSearch*>(param);
+    DWORD pid = 0;
+    GetWindowThreadProcessId(hwnd, &pid);
+    if (pid == search->pid && search->accept(hwnd)) {
+        search->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+HWND FindTopLevel(DWORD pid, std::function<bool(HWND)> accept) {
+    WindowSearch search{pid, std::move(accept), nullptr};
+    EnumWindows(VisitTopLevel, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::vector<HWND> Children(HWND parent) {
+    std::vector<HWND> children;
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        children.push_back(child);
+    }
+    return children;
+}
+
+std::string UniqueName() {
+    static std::atomic<int> counter{0};
+    return "mx-e2e-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter);
+}
+
+} // namespace
+
+bool WaitUntil(const std::function<bool()>& condition, Duration timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (condition()) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+std::string Narrow(std::wstring_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    const int n = WideCharToMultiByte(1252, 0, text.data(), static_cast<int>(text.size()), nullptr,
+                                      0, nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(1252, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr,
+                        nullptr);
+    return out;
+}
+
+// Workspace
+
+Workspace::Workspace() {
+    std::array<char, MAX_PATH + 1> temp{};
+    GetTempPathA(static_cast<DWORD>(temp.size()), temp.data());
+    m_dir = std::filesystem::path(temp.data()) / UniqueName();
+    std::filesystem::create_directories(m_dir);
+}
+
+Workspace::~Workspace() {
+    std::error_code ignored;
+    // A file left read-only by a test must not keep the folder.
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir, ignored)) {
+        SetFileAttributesA(entry.path().string().c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
+    std::filesystem::remove_all(m_dir, ignored);
+}
+
+void Workspace::Write(std::string_view name, std::string_view bytes) const {
+    std::ofstream out(m_dir / std::string(name), std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::optional<std::string> Workspace::Read(std::string_view name) const {
+    std::ifstream in(m_dir / std::string(name), std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool Workspace::Exists(std::string_view name) const {
+    return std::filesystem::exists(m_dir / std::string(name));
+}
+
+std::string SmallCatalogue() {
+    return "2 1\r\n"
+           "@Length 3 0\r\n"
+           "metre m 1 0\r\n"
+           "kilometre km 1000 0\r\n"
+           "international_inch in 0.0254 0\r\n"
+           "@Temperature 3 1\r\n"
+           "kelvin K 1 0\r\n"
+           "degree_Celsius degC 1 273.15\r\n"
+           "degree_Fahrenheit degF 0.5555556 255.3722\r\n";
+}
+
+// Program
+
+Program::Program(const Workspace& workspace) {
+    const char* program = std::getenv("MX_PROGRAM");
+    if (program == nullptr) {
+        ADD_FAILURE() << "MX_PROGRAM names no program";
+        return;
+    }
+    std::string commandLine = "\"" + std::string(program) + "\"";
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    const std::string dir = workspace.Dir().string();
+    if (!CreateProcessA(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        dir.c_str(), &startup, &m_process)) {
+        ADD_FAILURE() << "cannot start " << program << ": error " << GetLastError();
+        m_process = {};
+        return;
+    }
+    WaitForInputIdle(m_process.hProcess, 10000);
+}
+
+Program::~Program() {
+    if (m_process.hProcess == nullptr) {
+        return;
+    }
+    if (WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT) {
+        TerminateProcess(m_process.hProcess, 1);
+        WaitForSingleObject(m_process.hProcess, 5000);
+    }
+    CloseHandle(m_process.hThread);
+    CloseHandle(m_process.hProcess);
+}
+
+HWND Program::FindWindow(std::string_view caption) const {
+    return FindTopLevel(
+        Id(), [caption](HWND hwnd) { return IsWindowVisible(hwnd) && Text(hwnd) == caption; });
+}
+
+HWND Program::WaitForWindow(std::string_view caption, Duration timeout) const {
+    HWND found = nullptr;
+    WaitUntil([&] { return (found = FindWindow(caption)) != nullptr; }, timeout);
+    return found;
+}
+
+HWND Program::MainWindow() const {
+    return FindTopLevel(Id(), [](HWND hwnd) {
+        return ClassName(hwnd) == "#32770" && Text(hwnd) == "The Mensuratrix";
+    });
+}
+
+std::optional<MessageBoxText> Program::WaitForMessageBox(Duration timeout) const {
+    HWND box = nullptr;
+    const auto isMessageBox = [](HWND hwnd) {
+        if (!IsWindowVisible(hwnd) || ClassName(hwnd) != "#32770") {
+            return false;
+        }
+        const std::string caption = Text(hwnd);
+        return std::find(kProgramDialogs.begin(), kProgramDialogs.end(), caption) ==
+               kProgramDialogs.end();
+    };
+    if (!WaitUntil([&] { return (box = FindTopLevel(Id(), isMessageBox)) != nullptr; }, timeout)) {
+        return std::nullopt;
+    }
+    MessageBoxText result{box, Text(box), {}};
+    for (HWND child : Children(box)) {
+        const auto style = static_cast<DWORD>(GetWindowLongA(child, GWL_STYLE));
+        if (ClassName(child) == "Static" && (style & SS_TYPEMASK) != SS_ICON) {
+            const std::string text = Text(child);
+            if (!text.empty()) {
+                result.text = text;
+            }
+        }
+    }
+    return result;
+}
+
+std::optional<DWORD> Program::WaitForExit(Duration timeout) {
+    if (m_process.hProcess == nullptr ||
+        WaitForSingleObject(m_process.hProcess, static_cast<DWORD>(timeout.count())) !=
+            WAIT_OBJECT_0) {
+        return std::nullopt;
+    }
+    DWORD status = 0;
+    GetExitCodeProcess(m_process.hProcess, &status);
+    return status;
+}
+
+// Messages
+
+LRESULT Send(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    DWORD_PTR result = 0;
+    if (SendMessageTimeoutA(hwnd, message, wParam, lParam, SMTO_ABORTIFHUNG, kSendTimeoutMs,
+                            &result) == 0) {
+        ADD_FAILURE() << "message 0x" << std::hex << message << " to " << hwnd
+                      << " timed out or failed";
+        return 0;
+    }
+    return static_cast<LRESULT>(result);
+}
+
+void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!PostMessageA(hwnd, message, wParam, lParam)) {
+        ADD_FAILURE() << "cannot post message 0x" << std::hex << message;
+    }
+}
+
+std::string Text(HWND hwnd) {
+    const auto length = Send(hwnd, WM_GETTEXTLENGTH);
+    if (length <= 0) {
+        return {};
+    }
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    const auto copied = Send(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
+    return text;
+}
+
+std::string ClassName(HWND hwnd) {
+    std::array<char, 64> name{};
+    GetClassNameA(hwnd, name.data(), static_cast<int>(name.size()));
+    return name.data();
+}
+
+std::vector<std::string> ComboItems(HWND combo) {
+    // Across processes Wine answers CB_GETLBTEXT in UTF-16 whatever the caller's kind.
+    std::vector<std::string> items;
+    const auto count = Send(combo, CB_GETCOUNT);
+    for (LRESULT i = 0; i < count; ++i) {
+        const auto length = Send(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i));
+        std::wstring text(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
+        DWORD_PTR copied = 0;
+        SendMessageTimeoutW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                            reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, kSendTimeoutMs,
+                            &copied);
+        text.resize(std::min<std::size_t>(copied, text.size()));
+        items.push_back(Narrow(text));
+    }
+    return items;
+}
+
+std::vector<std::string> ListItems(HWND list) {
+    std::vector<std::string> items;
+    const auto count = Send(list, LB_GETCOUNT);
+    for (LRESULT i = 0; i < count; ++i) {
+        const auto length = Send(list, LB_GETTEXTLEN, static_cast<WPARAM>(i));
+        std::wstring text(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
+        DWORD_PTR copied = 0;
+        SendMessageTimeoutW(list, LB_GETTEXT, static_cast<WPARAM>(i),
+                            reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, kSendTimeoutMs,
+                            &copied);
+        text.resize(std::min<std::size_t>(copied, text.size()));
+        items.push_back(Narrow(text));
+    }
+    return items;
+}
+
+HWND Item(HWND dialog, int id) {
+    return GetDlgItem(dialog, id);
+}
+
+void Settle(HWND edit) {
+    static UINT marker = 0x7FFF0000;
+    marker = marker == 0x7FFF0000 ? 0x7FFF0001 : 0x7FFF0000;
+    const UINT expected = marker;
+    Post(edit, EM_SETLIMITTEXT, expected, 0);
+    if (!WaitUntil([&] { return static_cast<UINT>(Send(edit, EM_GETLIMITTEXT)) == expected; })) {
+        ADD_FAILURE() << "the program did not get through its posted messages";
+    }
+}
+
+void FocusControl(HWND dialog, HWND control) {
+    Send(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+}
+
+void PostKey(HWND target, UINT vk) {
+    const UINT scan = MapVirtualKeyA(vk, MAPVK_VK_TO_VSC);
+    Post(target, WM_KEYDOWN, vk, static_cast<LPARAM>(1u | (scan << 16)));
+    if (vk == VK_RETURN || vk == VK_ESCAPE) {
+        Post(target, WM_CHAR, vk, static_cast<LPARAM>(1u | (scan << 16)));
+    }
+    Post(target, WM_KEYUP, vk, static_cast<LPARAM>(1u | (scan << 16) | (3u << 30)));
+}
+
+void TypeText(HWND edit, std::string_view text) {
+    for (const char c : text) {
+        Post(edit, WM_CHAR, static_cast<unsigned char>(c), 1);
+    }
+}
+
+HWND FocusedWindow(HWND anyWindowOfThread) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    const DWORD thread = GetWindowThreadProcessId(anyWindowOfThread, nullptr);
+    if (!GetGUIThreadInfo(thread, &info)) {
+        return nullptr;
+    }
+    return info.hwndFocus;
+}
+
+// Clipboard
+
+namespace {
+
+// The clipboard is shared with the program: a busy moment is waited out.
+bool OpenClipboardSoon() {
+    return WaitUntil([] { return OpenClipboard(nullptr) != FALSE; }, 3000ms);
+}
+
+} // namespace
+
+bool SetClipboardText(std::string_view text) {
+    if (!OpenClipboardSoon()) {
+        return false;
+    }
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    bool ok = false;
+    if (block != nullptr) {
+        auto* bytes = static_cast<char*>(GlobalLock(block));
+        std::copy(text.begin(), text.end(), bytes);
+        bytes[text.size()] = '\0';
+        GlobalUnlock(block);
+        ok = SetClipboardData(CF_TEXT, block) != nullptr;
+        if (!ok) {
+            GlobalFree(block);
+        }
+    }
+    CloseClipboard();
+    return ok;
+}
+
+bool ClearClipboard() {
+    if (!OpenClipboardSoon()) {
+        return false;
+    }
+    const bool ok = EmptyClipboard() != FALSE;
+    CloseClipboard();
+    return ok;
+}
+
+std::optional<ClipboardBlock> ClipboardText() {
+    if (!OpenClipboardSoon()) {
+        return std::nullopt;
+    }
+    std::optional<ClipboardBlock> result;
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+        const SIZE_T size = GlobalSize(data);
+        if (const auto* bytes = static_cast<const char*>(GlobalLock(data))) {
+            result = ClipboardBlock{std::string(bytes, size)};
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return result;
+}
+
+bool RunUnix(const std::string& commandLine, Duration timeout) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    std::string line = commandLine;
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        return false;
+    }
+    const bool ended =
+        WaitForSingleObject(process.hProcess, static_cast<DWORD>(timeout.count())) == WAIT_OBJECT_0;
+    if (!ended) {
+        TerminateProcess(process.hProcess, 1);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return ended;
+}
+
+} // namespace mxtest
