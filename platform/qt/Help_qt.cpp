@@ -1,0 +1,41 @@
+// Help: the page beside the executable (its path with the extension replaced by ".html"),
+// opened in the desktop's browser.
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+#include "platform/WinApp.h"
+#include "platform/Wnd.h"
+#include "platform/qt/Text_qt.h"
+
+namespace mfx {
+
+namespace {
+
+bool OpenHelpPage() {
+    const CWinApp* app = AfxGetApp();
+    if (app == nullptr || app->m_pszHelpFilePath.empty()) {
+        return false;
+    }
+    const QString path = qt::ToQString(app->m_pszHelpFilePath);
+    // A missing page is a failure here: the browser would only show an error of its own.
+    if (!QFileInfo(path).isFile()) {
+        return false;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace
+
+void CWnd::WinHelp(DWORD /*dwData*/, UINT nCmd) {
+    if (nCmd == HELP_QUIT) {
+        return; // the browser's window is not the program's to close
+    }
+    if (!OpenHelpPage()) {
+        const CWinApp* app = AfxGetApp();
+        MessageBox("Failed to launch help.", app != nullptr ? app->m_pszAppName : std::string(),
+                   MB_OK | MB_ICONEXCLAMATION);
+    }
+}
+
+} // namespace mfx

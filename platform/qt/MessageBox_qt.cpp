@@ -1,0 +1,112 @@
+// Message boxes on QMessageBox: modal, over their owner window, and never a reason for the
+// application to quit when they close (the session keeps quitOnLastWindowClosed off).
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWindow>
+
+#include "platform/WinApp.h"
+#include "platform/Wnd.h"
+#include "platform/qt/Styles_qt.h"
+#include "platform/qt/Text_qt.h"
+#include "platform/qt/Window_qt.h"
+
+namespace mfx {
+
+namespace {
+
+QMessageBox::Icon IconFor(UINT nType) {
+    switch (nType & qt::style::kMbIconMask) {
+    case MB_ICONERROR:
+        return QMessageBox::Critical;
+    case qt::style::kMbIconQuestion:
+        return QMessageBox::Question;
+    case MB_ICONEXCLAMATION:
+        return QMessageBox::Warning;
+    case MB_ICONINFORMATION:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+struct ButtonSet {
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton escape;
+};
+
+ButtonSet ButtonsFor(UINT nType) {
+    using B = QMessageBox;
+    switch (nType & qt::style::kMbTypeMask) {
+    case qt::style::kMbOkCancel:
+        return {B::Ok | B::Cancel, B::Cancel};
+    case qt::style::kMbAbortRetryIgnore:
+        return {B::Abort | B::Retry | B::Ignore, B::NoButton};
+    case qt::style::kMbYesNoCancel:
+        return {B::Yes | B::No | B::Cancel, B::Cancel};
+    case qt::style::kMbYesNo:
+        return {B::Yes | B::No, B::NoButton};
+    case qt::style::kMbRetryCancel:
+        return {B::Retry | B::Cancel, B::Cancel};
+    default:
+        return {B::Ok, B::Ok}; // Escape on a box with OK alone answers OK
+    }
+}
+
+int ResultOf(QMessageBox::StandardButton button) {
+    switch (button) {
+    case QMessageBox::Ok:
+        return IDOK;
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    case QMessageBox::Abort:
+        return qt::style::kIdAbort;
+    case QMessageBox::Retry:
+        return qt::style::kIdRetry;
+    case QMessageBox::Ignore:
+        return qt::style::kIdIgnore;
+    case QMessageBox::Yes:
+        return qt::style::kIdYes;
+    case QMessageBox::No:
+        return qt::style::kIdNo;
+    default:
+        return IDCANCEL;
+    }
+}
+
+} // namespace
+
+int CWnd::MessageBox(std::string_view text, std::string_view caption, UINT nType) {
+    if (QApplication::instance() == nullptr) {
+        return 0;
+    }
+    std::string title(caption);
+    if (title.empty()) {
+        const CWinApp* app = AfxGetApp();
+        title = app != nullptr ? app->m_pszAppName : std::string();
+    }
+    const ButtonSet set = ButtonsFor(nType);
+    // Not a Qt child of the owner: a disabled owner would disable the box too. The window
+    // system still stacks it over its owner.
+    QMessageBox box(IconFor(nType), qt::ToQString(title), qt::ToQString(text), set.buttons);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    if (set.escape != QMessageBox::NoButton) {
+        box.setEscapeButton(set.escape);
+    }
+    WindowHandle* owner = qt::LiveWindow(m_hWnd);
+    if (owner != nullptr && owner->dialog != nullptr) {
+        owner = owner->dialog;
+    }
+    if (owner != nullptr && owner->Widget() != nullptr) {
+        owner->Widget()->winId();
+        box.winId();
+        if (QWindow* handle = box.windowHandle()) {
+            handle->setTransientParent(owner->Widget()->windowHandle());
+        }
+    }
+    box.exec();
+    return ResultOf(box.standardButton(box.clickedButton()));
+}
+
+} // namespace mfx

@@ -1,0 +1,85 @@
+#include "platform/qt/Session_qt.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <string>
+
+#include "platform/WinApp.h"
+#include "platform/qt/DialogManager_qt.h"
+#include "platform/qt/Shell_qt.h"
+#include "platform/qt/Text_qt.h"
+#include "platform/qt/Window_qt.h"
+
+namespace mfx::qt {
+
+namespace {
+
+bool g_quitPosted = false;
+int g_quitCode = 0;
+
+// The application's name (the executable's base name unless the program gave one) and the
+// help page beside the executable: its path with the extension, if any, replaced by ".html".
+void NameApplication(CWinApp& app) {
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    const std::string fileName = ToBytes(exe.fileName());
+    const std::size_t dot = fileName.rfind('.');
+    const std::string stem =
+        dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
+    if (app.m_pszAppName.empty()) {
+        app.m_pszAppName = stem;
+    }
+    if (app.m_pszHelpFilePath.empty()) {
+        app.m_pszHelpFilePath = ToBytes(exe.absolutePath()) + "/" + stem + ".html";
+    }
+    QCoreApplication::setApplicationName(ToQString(app.m_pszAppName));
+}
+
+} // namespace
+
+Session::Session(int argc, char** argv) : m_argc(argc) {
+    g_quitPosted = false;
+    g_quitCode = 0;
+    SetTrayAvailabilityForTesting(false);
+    m_app = std::make_unique<QApplication>(m_argc, argv);
+    // Only the destroyed main window ends the program: not a message box closing while the
+    // window is in the tray, nor the last visible window going.
+    QApplication::setQuitOnLastWindowClosed(false);
+    m_manager = std::make_unique<DialogManager>();
+    m_app->installEventFilter(m_manager.get());
+    if (CWinApp* app = AfxGetApp()) {
+        NameApplication(*app);
+    }
+}
+
+Session::~Session() {
+    DestroyAllWindowsSilently();
+    RemoveAllTrayIcons();
+    FlushDestroyedWindows();
+    m_app->removeEventFilter(m_manager.get());
+    m_manager.reset();
+    m_app.reset();
+}
+
+bool QuitPosted() {
+    return g_quitPosted;
+}
+
+int QuitCode() {
+    return g_quitCode;
+}
+
+} // namespace mfx::qt
+
+namespace mfx {
+
+void PostQuitMessage(int nExitCode) {
+    qt::g_quitPosted = true;
+    qt::g_quitCode = nExitCode;
+    if (auto* app = QCoreApplication::instance()) {
+        // Queued like WM_QUIT: the handler that posts it runs to its end first.
+        QMetaObject::invokeMethod(
+            app, [nExitCode] { QCoreApplication::exit(nExitCode); }, Qt::QueuedConnection);
+    }
+}
+
+} // namespace mfx

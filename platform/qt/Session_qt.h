@@ -1,0 +1,36 @@
+// The Qt backend's session: the QApplication with the dialog manager's key handling, and the
+// quit message. AfxWinMain opens one for the program; tests open one per scenario and drive
+// the program's windows without entering the message loop.
+#pragma once
+
+#include <memory>
+
+class QApplication;
+
+namespace mfx::qt {
+
+class DialogManager;
+
+class Session {
+public:
+    // argv must outlive the session (Qt keeps it).
+    Session(int argc, char** argv);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+private:
+    int m_argc;
+    std::unique_ptr<QApplication> m_app;
+    std::unique_ptr<DialogManager> m_manager;
+};
+
+// Whether PostQuitMessage has been called in this session, and its code.
+bool QuitPosted();
+int QuitCode();
+
+// Tests: whether the desktop is taken to offer a notification area, whatever Qt finds (the
+// offscreen platform has none). Cleared by each new session.
+void SetTrayAvailabilityForTesting(bool available);
+
+} // namespace mfx::qt

@@ -1,0 +1,168 @@
+// The tray icon on QSystemTrayIcon. Qt reports the left button's press as Trigger (before the
+// release), which is WM_LBUTTONDOWN for the program; the callback reaches the window's
+// WindowProc. Where the desktop has no notification area, NIM_ADD fails.
+#include <QSystemTrayIcon>
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/Shell.h"
+#include "platform/qt/Resources_qt.h"
+#include "platform/qt/Session_qt.h"
+#include "platform/qt/Shell_qt.h"
+#include "platform/qt/Styles_qt.h"
+#include "platform/qt/Text_qt.h"
+#include "platform/qt/Window_qt.h"
+
+namespace mfx::qt {
+
+namespace {
+
+struct TrayIcon {
+    WindowHandle* window = nullptr;
+    UINT id = 0;
+    UINT callback = 0;
+    std::unique_ptr<QSystemTrayIcon> icon;
+};
+
+std::vector<TrayIcon>& Icons() {
+    static std::vector<TrayIcon> icons;
+    return icons;
+}
+
+bool g_forceTray = false;
+
+std::vector<TrayIcon>::iterator FindIcon(const WindowHandle* window, UINT id) {
+    return std::find_if(Icons().begin(), Icons().end(), [window, id](const TrayIcon& t) {
+        return t.window == window && t.id == id;
+    });
+}
+
+// The icon may be deleted by the callback that its own signal runs: it goes once the event
+// loop is back.
+void Retire(std::unique_ptr<QSystemTrayIcon> icon) {
+    if (!icon) {
+        return;
+    }
+    icon->hide();
+    QObject::disconnect(icon.get(), nullptr, nullptr, nullptr);
+    icon.release()->deleteLater();
+}
+
+UINT MouseMessage(QSystemTrayIcon::ActivationReason reason) {
+    switch (reason) {
+    case QSystemTrayIcon::Trigger:
+        return WM_LBUTTONDOWN;
+    case QSystemTrayIcon::DoubleClick:
+        return WM_LBUTTONDBLCLK;
+    case QSystemTrayIcon::Context:
+        return WM_RBUTTONDOWN;
+    case QSystemTrayIcon::MiddleClick:
+        return style::kWmMButtonDown;
+    default:
+        return 0;
+    }
+}
+
+void Apply(TrayIcon& tray, const NOTIFYICONDATA& data) {
+    if ((data.uFlags & NIF_ICON) != 0) {
+        tray.icon->setIcon(IconOf(data.hIcon));
+    }
+    if ((data.uFlags & NIF_TIP) != 0) {
+        const char* end = std::find(std::begin(data.szTip), std::end(data.szTip), '\0');
+        const std::string_view tip(data.szTip, static_cast<std::size_t>(end - data.szTip));
+        tray.icon->setToolTip(ToQString(tip));
+    }
+    if ((data.uFlags & NIF_MESSAGE) != 0) {
+        tray.callback = data.uCallbackMessage;
+    }
+}
+
+} // namespace
+
+void RemoveTrayIconsOf(const DialogWindow* window) {
+    auto& icons = Icons();
+    for (auto it = icons.begin(); it != icons.end();) {
+        if (it->window == window) {
+            Retire(std::move(it->icon));
+            it = icons.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void RemoveAllTrayIcons() {
+    for (TrayIcon& t : Icons()) {
+        Retire(std::move(t.icon));
+    }
+    Icons().clear();
+}
+
+void SetTrayAvailabilityForTesting(bool available) {
+    g_forceTray = available;
+}
+
+} // namespace mfx::qt
+
+namespace mfx {
+
+BOOL Shell_NotifyIcon(DWORD dwMessage, NOTIFYICONDATA* pnid) {
+    using namespace qt;
+    if (pnid == nullptr) {
+        return FALSE;
+    }
+    WindowHandle* window = LiveWindow(pnid->hWnd);
+    auto existing = FindIcon(pnid->hWnd, pnid->uID);
+    switch (dwMessage) {
+    case NIM_ADD: {
+        if (window == nullptr || existing != Icons().end()) {
+            return FALSE;
+        }
+        if (!g_forceTray && !QSystemTrayIcon::isSystemTrayAvailable()) {
+            return FALSE;
+        }
+        TrayIcon tray;
+        tray.window = window;
+        tray.id = pnid->uID;
+        tray.icon = std::make_unique<QSystemTrayIcon>();
+        Apply(tray, *pnid);
+        const UINT id = tray.id;
+        QObject::connect(tray.icon.get(), &QSystemTrayIcon::activated, tray.icon.get(),
+                         [window, id](QSystemTrayIcon::ActivationReason reason) {
+                             auto it = FindIcon(window, id);
+                             const UINT mouse = MouseMessage(reason);
+                             if (it == Icons().end() || mouse == 0 || it->callback == 0) {
+                                 return;
+                             }
+                             Send(LiveWindow(window), it->callback, id, mouse);
+                         });
+        tray.icon->show();
+        Icons().push_back(std::move(tray));
+        return TRUE;
+    }
+    case NIM_MODIFY:
+        if (existing == Icons().end()) {
+            return FALSE;
+        }
+        Apply(*existing, *pnid);
+        return TRUE;
+    case NIM_DELETE:
+        if (existing == Icons().end()) {
+            return FALSE;
+        }
+        Retire(std::move(existing->icon));
+        Icons().erase(existing);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+UINT GetTaskbarCreatedMessage() {
+    // Qt gives no notice of a restarted tray host.
+    return 0;
+}
+
+} // namespace mfx

@@ -1,0 +1,77 @@
+// Window and control style bits as the dialog templates carry them (the Win32 numbers). Only
+// the backend reads them; they are constants of ours rather than macros so that they stand
+// beside any other definition.
+#pragma once
+
+#include "platform/WinDefs.h"
+
+namespace mfx::qt::style {
+
+inline constexpr DWORD kVisible = 0x10000000;
+inline constexpr DWORD kDisabled = 0x08000000;
+inline constexpr DWORD kCaption = 0x00C00000;
+inline constexpr DWORD kBorder = 0x00800000;
+inline constexpr DWORD kVScroll = 0x00200000;
+inline constexpr DWORD kHScroll = 0x00100000;
+inline constexpr DWORD kSysMenu = 0x00080000;
+inline constexpr DWORD kThickFrame = 0x00040000;
+inline constexpr DWORD kMinimizeBox = 0x00020000;
+inline constexpr DWORD kMaximizeBox = 0x00010000;
+inline constexpr DWORD kTabStop = 0x00010000;
+
+inline constexpr DWORD kDsAbsAlign = 0x0001;
+inline constexpr DWORD kDsCenter = 0x0800;
+inline constexpr DWORD kDsCenterMouse = 0x1000;
+
+inline constexpr DWORD kExAppWindow = 0x00040000;
+
+inline constexpr DWORD kBsTypeMask = 0x000F;
+inline constexpr DWORD kBsPushButton = 0x0000;
+inline constexpr DWORD kBsDefPushButton = 0x0001;
+inline constexpr DWORD kBsGroupBox = 0x0007;
+
+inline constexpr DWORD kEsCenter = 0x0001;
+inline constexpr DWORD kEsRight = 0x0002;
+inline constexpr DWORD kEsPassword = 0x0020;
+inline constexpr DWORD kEsReadOnly = 0x0800;
+
+inline constexpr DWORD kCbsTypeMask = 0x0003;
+inline constexpr DWORD kCbsDropDownList = 0x0003;
+inline constexpr DWORD kCbsSort = 0x0100;
+
+inline constexpr DWORD kSsTypeMask = 0x001F;
+inline constexpr DWORD kSsCenter = 0x0001;
+inline constexpr DWORD kSsRight = 0x0002;
+inline constexpr DWORD kSsIcon = 0x0003;
+inline constexpr DWORD kSsNoPrefix = 0x0080;
+
+inline constexpr DWORD kLbsNotify = 0x0001;
+inline constexpr DWORD kLbsSort = 0x0002;
+inline constexpr DWORD kLbsUseTabStops = 0x0080;
+
+// Menu item flags beyond those in WinDefs.h.
+inline constexpr DWORD kMfGrayed = 0x0001;
+inline constexpr DWORD kMfDisabled = 0x0002;
+inline constexpr DWORD kMfPopup = 0x0010;
+
+// Message box types and results.
+inline constexpr UINT kMbTypeMask = 0x000F;
+inline constexpr UINT kMbOkCancel = 0x0001;
+inline constexpr UINT kMbAbortRetryIgnore = 0x0002;
+inline constexpr UINT kMbYesNoCancel = 0x0003;
+inline constexpr UINT kMbYesNo = 0x0004;
+inline constexpr UINT kMbRetryCancel = 0x0005;
+inline constexpr UINT kMbIconMask = 0x00F0;
+inline constexpr UINT kMbIconQuestion = 0x0020;
+inline constexpr int kIdAbort = 3;
+inline constexpr int kIdRetry = 4;
+inline constexpr int kIdIgnore = 5;
+inline constexpr int kIdYes = 6;
+inline constexpr int kIdNo = 7;
+
+// Messages the backend answers that WinDefs.h does not name.
+inline constexpr UINT kWmGetFont = 0x0031;
+inline constexpr UINT kWmMButtonDown = 0x0207;
+inline constexpr UINT kDmSetDefId = 0x0401;
+
+} // namespace mfx::qt::style

@@ -1,0 +1,44 @@
+// The application's entry, message loop and end on Qt.
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/WinApp.h"
+#include "platform/qt/Session_qt.h"
+
+namespace mfx {
+
+int CWinApp::Run() {
+    int code = 0;
+    if (!qt::QuitPosted() && QCoreApplication::instance() != nullptr) {
+        code = QCoreApplication::exec();
+    }
+    if (qt::QuitPosted()) {
+        code = qt::QuitCode();
+    }
+    m_nExitCode = code;
+    return ExitInstance();
+}
+
+int AfxWinMain(int argc, char** argv) {
+    qt::Session session(argc, argv);
+    CWinApp* app = AfxGetApp();
+    if (app == nullptr) {
+        std::fprintf(stderr, "mensuratrix: no application object\n");
+        return 0;
+    }
+    if (!app->InitInstance()) {
+        if (app->m_pMainWnd != nullptr) {
+            app->m_pMainWnd->DestroyWindow();
+        }
+        return app->ExitInstance();
+    }
+    return app->Run();
+}
+
+void AfxExitProcess(int status) {
+    std::fflush(nullptr);
+    std::exit(status);
+}
+
+} // namespace mfx
