@@ -1,0 +1,72 @@
+// The catalogue loader on arbitrary bytes: never a crash, an overrun or a leak; a loaded
+// catalogue keeps its counts and limits; CR LF line ends change nothing.
+
+#include "catalogue/Loader.h"
+#include "catalogue/NumberSyntax.h"
+#include "tests/fuzz/FuzzCheck.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace {
+
+bool HasWhiteSpace(std::string_view text) {
+    for (const char c : text) {
+        if (mx::IsWhiteSpace(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CheckLoaded(const mx::Catalogue& catalogue) {
+    for (const mx::Category& category : catalogue.categories) {
+        MX_FUZZ_CHECK(category.unitCount >= 0);
+        MX_FUZZ_CHECK(category.units.size() == static_cast<std::size_t>(category.unitCount));
+        MX_FUZZ_CHECK(category.name.size() < mx::kMaxTokenBytes);
+        MX_FUZZ_CHECK(!HasWhiteSpace(category.name));
+        for (const mx::Unit& unit : category.units) {
+            MX_FUZZ_CHECK(!unit.symbol.empty() && unit.symbol.size() <= mx::kMaxTokenBytes);
+            MX_FUZZ_CHECK(!HasWhiteSpace(unit.symbol));
+            const std::string tail = " (" + unit.symbol + ")";
+            MX_FUZZ_CHECK(unit.display.size() > tail.size());
+            MX_FUZZ_CHECK(unit.display.size() <= 2 * mx::kMaxTokenBytes + 3);
+            MX_FUZZ_CHECK(
+                unit.display.compare(unit.display.size() - tail.size(), tail.size(), tail) == 0);
+            const std::string_view name(unit.display.data(), unit.display.size() - tail.size());
+            MX_FUZZ_CHECK(name.find('_') == std::string_view::npos);
+        }
+    }
+}
+
+std::string WithCrLf(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (const char c : text) {
+        if (c == '\n') {
+            out.push_back('\r');
+        }
+        out.push_back(c);
+    }
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const mx::LoadResult result = mx::LoadCatalogueText(text);
+    const mx::LoadResult crlf = mx::LoadCatalogueText(WithCrLf(text));
+    MX_FUZZ_CHECK(result.ok() == crlf.ok());
+    if (result.ok()) {
+        CheckLoaded(result.catalogue);
+        MX_FUZZ_CHECK(result.catalogue.categories.size() == crlf.catalogue.categories.size());
+        MX_FUZZ_CHECK(result.catalogue.defaultCategory == crlf.catalogue.defaultCategory);
+    } else {
+        MX_FUZZ_CHECK(result.failure->error == crlf.failure->error);
+        MX_FUZZ_CHECK(result.catalogue.categories.empty());
+    }
+    return 0;
+}
