@@ -1,0 +1,133 @@
+// Run modes, the tray and the state file: how the window starts, Enter and the tray icon, and
+// what the program writes when it ends.
+#include <gtest/gtest.h>
+
+#include "tests/win32/Session.h"
+
+namespace mxtest {
+namespace {
+
+enum class Shown { Normal, Minimized, Tray };
+
+struct StateFile {
+    const char* name;
+    std::optional<std::string> content; // nothing: no state file
+    const char* message;                // the start-up message box's text, or null
+    const char* caption;
+    Shown shown;
+    const char* written; // the state file after Exit
+};
+
+class RunMode : public Session, public ::testing::WithParamInterface<StateFile> {};
+
+TEST_P(RunMode, StartsAsTheStateFileSaysAndWritesTheModeBack) {
+    const StateFile& state = GetParam();
+    Start(state.content);
+    if (state.message != nullptr) {
+        const auto box = m_program->WaitForMessageBox();
+        ASSERT_TRUE(box.has_value()) << "no message box";
+        EXPECT_EQ(box->text, state.message);
+        EXPECT_EQ(box->caption, state.caption);
+        Send(box->hwnd, WM_COMMAND, IDOK, 0);
+    }
+    switch (state.shown) {
+    case Shown::Normal:
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(m_main) && !IsIconic(m_main); }));
+        break;
+    case Shown::Minimized:
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(m_main) && IsIconic(m_main); }));
+        break;
+    case Shown::Tray:
+        // Shown first, then hidden as soon as the message loop runs.
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(m_main) && !IsIconic(m_main); }));
+        break;
+    }
+    Settle();
+    EXPECT_EQ(Exit(), std::optional<DWORD>(0));
+    EXPECT_EQ(m_workspace.Read("ConvStat.Dat"), std::optional<std::string>(state.written));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StateFiles, RunMode,
+    ::testing::Values(
+        StateFile{"Normal", std::string("0"), nullptr, nullptr, Shown::Normal, "0"},
+        StateFile{"Minimized", std::string("1"), nullptr, nullptr, Shown::Minimized, "1"},
+        StateFile{"Tray", std::string("2"), nullptr, nullptr, Shown::Tray, "2"},
+        StateFile{"HexTray", std::string("0x2"), nullptr, nullptr, Shown::Tray, "2"},
+        StateFile{"OctalEight", std::string("010"), nullptr, nullptr, Shown::Normal, "8"},
+        StateFile{"MinusOne", std::string("-1"), nullptr, nullptr, Shown::Normal, "-1"},
+        StateFile{"Letters", std::string("abc"), nullptr, nullptr, Shown::Normal, "0"},
+        StateFile{"Missing", std::nullopt, "Can't open ConvStat.Dat!", "File open error",
+                  Shown::Normal, "0"},
+        StateFile{"Blank", std::string(" \r\n"), "Error in state file!", "File read error",
+                  Shown::Normal, "0"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+using Tray = Session;
+
+TEST_F(Tray, EnterInTheInputFieldPutsTheWindowIntoTheTray) {
+    Start();
+    const HWND input = Control(IDC_INPUT);
+    FocusControl(m_main, input);
+    PostKey(input, VK_RETURN);
+    Settle();
+    EXPECT_FALSE(IsWindowVisible(m_main));
+    EXPECT_FALSE(IsIconic(m_main));
+}
+
+TEST_F(Tray, OnlyThePressOfTheLeftButtonOnTheIconBringsTheWindowBack) {
+    Start();
+    Click(IDC_TRAY);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(m_main) == FALSE; }));
+    const UINT others[] = {WM_MOUSEMOVE, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_LBUTTONUP};
+    for (const UINT mouse : others) {
+        Post(m_main, WM_USER, 1, static_cast<LPARAM>(mouse));
+        Settle();
+        EXPECT_FALSE(IsWindowVisible(m_main)) << "mouse message 0x" << std::hex << mouse;
+    }
+    Post(m_main, WM_USER, 1, WM_LBUTTONDOWN);
+    Settle();
+    EXPECT_TRUE(IsWindowVisible(m_main));
+}
+
+TEST_F(Tray, RunMenuChoosesTheNextStartOnly) {
+    Start();
+    Click(ID_RUN_TRAYIZED);
+    Settle();
+    EXPECT_TRUE(IsWindowVisible(m_main));
+    EXPECT_EQ(Exit(), std::optional<DWORD>(0));
+    EXPECT_EQ(m_workspace.Read("ConvStat.Dat"), std::optional<std::string>("2"));
+}
+
+struct CloseWay {
+    const char* name;
+    UINT message;
+    WPARAM wParam;
+};
+
+class Closing : public Session, public ::testing::WithParamInterface<CloseWay> {};
+
+TEST_P(Closing, WritesTheModeAsExitDoes) {
+    Start();
+    Click(ID_RUN_MINIMIZED);
+    Post(m_main, GetParam().message, GetParam().wParam, 0);
+    EXPECT_EQ(m_program->WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_EQ(m_workspace.Read("ConvStat.Dat"), std::optional<std::string>("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Closing,
+                         ::testing::Values(CloseWay{"CloseBox", WM_CLOSE, 0},
+                                           CloseWay{"SystemMenuClose", WM_SYSCOMMAND, SC_CLOSE}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(Tray, ClosedFromOutsideWhileInTheTrayStillWritesTheMode) {
+    Start(std::string("2"));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(m_main) == FALSE; }));
+    Settle();
+    Post(m_main, WM_CLOSE);
+    EXPECT_EQ(m_program->WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_EQ(m_workspace.Read("ConvStat.Dat"), std::optional<std::string>("2"));
+}
+
+} // namespace
+} // namespace mxtest
