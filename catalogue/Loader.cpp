@@ -57,22 +57,35 @@ public:
     }
 
 private:
-    bool Fail(LoadError error, const std::string& where, const std::string& why) {
-        failure_ = LoadFailure{error, "line " + std::to_string(in_.LineAt(in_.Position())) + ": " +
-                                          where + ": " + why};
+    // Where the reader stands, for the failure's detail; built only when something fails.
+    std::string Where(const char* field) const {
+        std::string where = "line " + std::to_string(in_.LineAt(in_.Position())) + ": ";
+        if (category_ < 0) {
+            where += "header";
+        } else {
+            where += "category " + std::to_string(category_);
+            if (unit_ >= 0) {
+                where += ", unit " + std::to_string(unit_);
+            }
+        }
+        return where + ": " + field;
+    }
+
+    bool Fail(LoadError error, const char* field, const std::string& why) {
+        failure_ = LoadFailure{error, Where(field) + ": " + why};
         return false;
     }
 
-    bool Check(FieldStatus status, const std::string& where) {
-        return status == FieldStatus::Ok || Fail(LoadError::BadFile, where, Describe(status));
+    bool Check(FieldStatus status, const char* field) {
+        return status == FieldStatus::Ok || Fail(LoadError::BadFile, field, Describe(status));
     }
 
-    bool CheckCount(std::int32_t count, const std::string& what) {
+    bool CheckCount(std::int32_t count, const char* field) {
         if (count < 0) {
-            return Fail(LoadError::OutOfMemory, what, "negative count " + std::to_string(count));
+            return Fail(LoadError::OutOfMemory, field, "negative count " + std::to_string(count));
         }
         if (static_cast<std::uint64_t>(count) > kMaxRecords) {
-            return Fail(LoadError::OutOfMemory, what,
+            return Fail(LoadError::OutOfMemory, field,
                         "count " + std::to_string(count) + " beyond what memory can hold");
         }
         return true;
@@ -86,9 +99,9 @@ private:
 
     bool ReadHeader(Catalogue& catalogue) {
         std::int32_t count = 0;
-        if (!Check(in_.ReadInteger(count), "header: category count") ||
-            !Check(in_.ReadInteger(catalogue.defaultCategory), "header: default category") ||
-            !CheckCount(count, "header: category count")) {
+        if (!Check(in_.ReadInteger(count), "category count") ||
+            !Check(in_.ReadInteger(catalogue.defaultCategory), "default category") ||
+            !CheckCount(count, "category count")) {
             return false;
         }
         catalogue.categories.reserve(Reservation(count, kMinCategoryBytes));
@@ -97,25 +110,25 @@ private:
     }
 
     bool ReadCategories(Catalogue& catalogue) {
-        for (std::int32_t i = 0; i < categoryCount_; ++i) {
-            const std::string where = "category " + std::to_string(i);
+        for (category_ = 0; category_ < categoryCount_; ++category_) {
+            unit_ = -1;
             std::string_view token;
             Category category;
-            if (!Check(in_.ReadWord(kMaxTokenBytes, token), where + ": token")) {
+            if (!Check(in_.ReadWord(kMaxTokenBytes, token), "token")) {
                 return false;
             }
             if (token.front() != '@') {
-                return Fail(LoadError::BadFile, where, "token does not begin with \"@\"");
+                return Fail(LoadError::BadFile, "token", "does not begin with \"@\"");
             }
-            if (!Check(in_.ReadInteger(category.unitCount), where + ": unit count") ||
-                !Check(in_.ReadInteger(category.defaultUnit), where + ": default unit") ||
-                !CheckCount(category.unitCount, where + ": unit count")) {
+            if (!Check(in_.ReadInteger(category.unitCount), "unit count") ||
+                !Check(in_.ReadInteger(category.defaultUnit), "default unit") ||
+                !CheckCount(category.unitCount, "unit count")) {
                 return false;
             }
             category.name.assign(token.substr(1));
             category.units.reserve(Reservation(category.unitCount, kMinUnitBytes));
-            for (std::int32_t j = 0; j < category.unitCount; ++j) {
-                if (!ReadUnit(category, where + ", unit " + std::to_string(j))) {
+            for (unit_ = 0; unit_ < category.unitCount; ++unit_) {
+                if (!ReadUnit(category)) {
                     return false;
                 }
             }
@@ -124,20 +137,19 @@ private:
         return true;
     }
 
-    bool ReadUnit(Category& category, std::string&& where) {
+    bool ReadUnit(Category& category) {
         std::string_view name;
         std::string_view symbol;
         Unit unit;
-        if (!Check(in_.ReadWord(kMaxTokenBytes, name), where + ": name") ||
-            !Check(in_.ReadWord(kMaxTokenBytes, symbol), where + ": symbol") ||
-            !Check(in_.ReadNumber(unit.factor), where + ": factor") ||
-            !Check(in_.ReadNumber(unit.offset), where + ": offset")) {
+        if (!Check(in_.ReadWord(kMaxTokenBytes, name), "name") ||
+            !Check(in_.ReadWord(kMaxTokenBytes, symbol), "symbol") ||
+            !Check(in_.ReadNumber(unit.factor), "factor") ||
+            !Check(in_.ReadNumber(unit.offset), "offset")) {
             return false;
         }
         unit.display.reserve(name.size() + symbol.size() + 3);
-        for (const char c : name) {
-            unit.display.push_back(c == '_' ? ' ' : c);
-        }
+        unit.display.assign(name);
+        std::replace(unit.display.begin(), unit.display.end(), '_', ' ');
         unit.display.append(" (").append(symbol).push_back(')');
         unit.symbol.assign(symbol);
         category.units.push_back(std::move(unit));
@@ -146,6 +158,8 @@ private:
 
     TokenReader in_;
     std::int32_t categoryCount_ = 0;
+    std::int32_t category_ = -1; // the category being read; -1 while the header is read
+    std::int32_t unit_ = -1;     // the unit being read; -1 outside a category's units
     LoadFailure failure_{LoadError::BadFile, {}};
 };
 
