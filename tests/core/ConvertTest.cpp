@@ -72,6 +72,28 @@ TEST_F(Conversion, EachIntermediateIsRoundedToDouble) {
               shifted / static_cast<double>(fahrenheit.factor));
 }
 
+// Cases where keeping any intermediate wider than a double (as the x87 unit does) changes the
+// last bits of the result.
+TEST(ConvertValue, RoundsEveryStepToDoubleWhereWiderIntermediatesWouldDiffer) {
+    struct Case {
+        float fromFactor, v, fromOffset, toOffset, toFactor;
+        double r;
+    };
+    const Case cases[] = {
+        {3.63923597f, 761.243286f, -472.754456f, 563.397461f, 1.22933674f, 1410.6729103875075},
+        {3.07749629f, -737.709534f, -336.600708f, 617.543823f, 1.47139633f, -2191.4169725900842},
+        {0.0049341605f, -986.460266f, 679.541992f, 737.605225f, 9.031744f, -6.9677114058165381},
+        {0.0218691733f, -402.846863f, -834.513977f, 751.030884f, 4.86212015f, -327.91349020582544},
+        {6.1673789f, 864.795654f, 579.434692f, 396.139526f, 9.33498573f, 590.98297490936932},
+    };
+    for (const Case& c : cases) {
+        const Unit from{"from (f)", "f", c.fromFactor, c.fromOffset};
+        const Unit to{"to (t)", "t", c.toFactor, c.toOffset};
+        const double r = ConvertValue(c.v, from, to);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(r), std::bit_cast<std::uint64_t>(c.r)) << r;
+    }
+}
+
 TEST_F(Conversion, InputTextReadsAsAtofReadsIt) {
     struct Case {
         std::string_view input;
