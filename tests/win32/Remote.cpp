@@ -132,13 +132,20 @@ std::string SmallCatalogue() {
 
 // Program
 
-Program::Program(const Workspace& workspace) {
+std::string ProgramPath() {
     const char* program = std::getenv("MX_PROGRAM");
-    if (program == nullptr) {
+    return program != nullptr ? program : "";
+}
+
+Program::Program(const Workspace& workspace) : Program(workspace, ProgramPath()) {}
+
+Program::Program(const Workspace& workspace, const std::string& programPath) {
+    if (programPath.empty()) {
         ADD_FAILURE() << "MX_PROGRAM names no program";
         return;
     }
-    std::string commandLine = "\"" + std::string(program) + "\"";
+    const char* program = programPath.c_str();
+    std::string commandLine = "\"" + programPath + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     const std::string dir = workspace.Dir().string();

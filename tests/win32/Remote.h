@@ -59,6 +59,8 @@ struct MessageBoxText {
 class Program {
 public:
     explicit Program(const Workspace& workspace);
+    // Another copy of the program, for instance one placed in the workspace.
+    Program(const Workspace& workspace, const std::string& programPath);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -80,6 +82,9 @@ public:
 private:
     PROCESS_INFORMATION m_process{};
 };
+
+// The program under test (MX_PROGRAM), a Windows path.
+std::string ProgramPath();
 
 // Cross-process calls, each bounded (SMTO_ABORTIFHUNG); a timeout fails the current test.
 LRESULT Send(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);

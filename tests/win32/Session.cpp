@@ -1,6 +1,8 @@
 // The converter session fixture: start-up, typing, choosing and clicking.
 #include "tests/win32/Session.h"
 
+#include <filesystem>
+
 namespace mxtest {
 
 void Session::Start(const std::optional<std::string>& state, const std::string& catalogue) {
@@ -8,10 +10,17 @@ void Session::Start(const std::optional<std::string>& state, const std::string& 
     if (state) {
         m_workspace.Write("ConvStat.Dat", *state);
     }
-    m_program = std::make_unique<Program>(m_workspace);
+    m_program = std::make_unique<Program>(m_workspace, m_programPath);
     ASSERT_TRUE(m_program->Started());
     ASSERT_TRUE(WaitUntil([&] { return (m_main = m_program->MainWindow()) != nullptr; }, 10000ms))
         << "no converter window";
+}
+
+std::string Session::CopyProgramIntoWorkspace() const {
+    const std::filesystem::path copy = m_workspace.Dir() / "Mensuratrix.exe";
+    std::filesystem::copy_file(ProgramPath(), copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    return copy.string();
 }
 
 int Session::Selection(int comboId) const {

@@ -38,7 +38,11 @@ protected:
     // Ends the program with the Exit button; the exit status, or nothing if it kept running.
     std::optional<DWORD> Exit();
 
+    // A copy of the program in the workspace, which then is the folder beside the executable.
+    std::string CopyProgramIntoWorkspace() const;
+
     Workspace m_workspace;
+    std::string m_programPath = ProgramPath();
     std::unique_ptr<Program> m_program;
     HWND m_main = nullptr;
 };
