@@ -163,8 +163,8 @@ private:
     LoadFailure failure_{LoadError::BadFile, {}};
 };
 
-// Text mode as the program has always read its files: the byte 0x1A ends the content.
-// (CR LF needs no translation: CR and LF are both separators.)
+// Text mode, the same on every platform: the byte 0x1A ends the content. CR LF needs no
+// translation, since CR and LF are both separators.
 std::string_view TextModeContent(std::string_view content) {
     return content.substr(0, content.find('\x1a'));
 }

@@ -29,7 +29,7 @@ bool IsExponentMarker(char c, ExponentForm form) {
 // Whether a number that from_chars found out of range lies above the range rather than below
 // it: whether its magnitude is at least 1, judged from its digits and exponent alone.
 bool MagnitudeAtLeastOne(std::string_view number) {
-    std::size_t pos = IsSign(number[0]) ? 1 : 0;
+    std::size_t pos = !number.empty() && IsSign(number[0]) ? 1 : 0;
     long long digitsBeforePoint = 0; // digits read before the point
     long long digitIndex = 0;        // index of the current digit among all mantissa digits
     long long firstNonZero = -1;
