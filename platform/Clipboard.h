@@ -19,9 +19,10 @@ public:
 
     bool IsOpen() const { return m_open; }
 
-    // GetClipboardData(CF_TEXT) and GlobalLock: the clipboard's block as it is, possibly
-    // without a terminating NUL (the view ends at the block's size); empty when there is no
-    // text. The block stays the clipboard's; the view is valid while this object lives.
+    // GetClipboardData(CF_TEXT) and GlobalLock: the clipboard's text up to the block's first
+    // NUL, or the whole block when it holds no NUL (the view never reaches past the block's
+    // size); empty when there is no text. The block stays the clipboard's; the view is valid
+    // while this object lives.
     std::string_view LockText();
 
     // EmptyClipboard: removes the contents and makes the owner the clipboard's owner.

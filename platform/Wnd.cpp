@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,10 +17,12 @@ namespace mfx {
 
 namespace {
 
-// The windows that have a CWnd object attached, by handle.
+// The windows that have a CWnd object attached, by handle. Static window objects (the program's
+// main window is one) detach during process exit, possibly after this map would have been
+// destroyed: the map therefore lives until the process ends.
 std::unordered_map<HWND, CWnd*>& HandleMap() {
-    static std::unordered_map<HWND, CWnd*> map;
-    return map;
+    static auto* const map = std::make_unique<std::unordered_map<HWND, CWnd*>>().release();
+    return *map;
 }
 
 // The message being dispatched now (innermost), for Default().

@@ -1,0 +1,272 @@
+// The standard controls in memory, with the messages and notifications of their Win32 classes:
+// EDIT, COMBOBOX (CBS_DROPDOWN: a list and an edit part), LISTBOX, BUTTON. STATIC needs only
+// the system default.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/headless/State.h"
+
+namespace mfx::headless::detail {
+
+namespace {
+
+constexpr DWORD kEsMultiline = 0x0004;
+constexpr DWORD kEsReadOnly = 0x0800;
+constexpr DWORD kBsGroupBox = 0x0007;
+
+int Length(const WindowHandle& r) {
+    return static_cast<int>(r.text.size());
+}
+
+// EM_SETSEL as the edit control reads it: start -1 removes the selection and leaves the caret,
+// every other value counts as unsigned and is clipped to the text's length.
+void SetSelection(WindowHandle& r, WPARAM wParam, LPARAM lParam) {
+    const auto start = static_cast<int>(static_cast<std::int32_t>(wParam));
+    const auto end = static_cast<int>(static_cast<std::int32_t>(lParam));
+    const auto clip = [&](int v) {
+        return static_cast<unsigned>(v) > static_cast<unsigned>(Length(r)) ? Length(r) : v;
+    };
+    if (start == -1) {
+        r.selStart = r.selEnd;
+        return;
+    }
+    r.selStart = clip(start);
+    r.selEnd = clip(end);
+}
+
+int SelMin(const WindowHandle& r) {
+    return std::min(r.selStart, r.selEnd);
+}
+int SelMax(const WindowHandle& r) {
+    return std::max(r.selStart, r.selEnd);
+}
+
+// Replaces the selection with the text; the caret follows the inserted text. Returns whether
+// the text changed as an edit counts it (a replaced selection or inserted characters).
+bool ReplaceSelection(WindowHandle& r, std::string_view text) {
+    const int from = std::clamp(SelMin(r), 0, Length(r));
+    const int to = std::clamp(SelMax(r), 0, Length(r));
+    if (from == to && text.empty()) {
+        return false;
+    }
+    r.text.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from), text);
+    r.selStart = r.selEnd = from + static_cast<int>(text.size());
+    return true;
+}
+
+// A character typed into an edit or a combo box's edit part. Returns whether the text changed.
+bool TypeChar(WindowHandle& r, char c) {
+    if (c == '\b') {
+        if (SelMin(r) == SelMax(r)) {
+            if (SelMin(r) == 0) {
+                return false;
+            }
+            r.selStart = SelMin(r) - 1;
+            r.selEnd = r.selStart + 1;
+        }
+        return ReplaceSelection(r, {});
+    }
+    if (static_cast<unsigned char>(c) < 0x20) {
+        return false; // control characters are the dialog manager's or nobody's
+    }
+    return ReplaceSelection(r, std::string_view(&c, 1));
+}
+
+// The clipboard's CF_TEXT as a text: up to the first NUL, or the whole block without one.
+std::optional<std::string> ClipboardTextFor(HWND reader) {
+    World& w = TheWorld();
+    if (w.clipboardFailures.open || (w.clipboardOpen && w.clipboardOpenedBy != reader)) {
+        return std::nullopt;
+    }
+    if (w.clipboardFailures.getData || !w.clipboardText) {
+        return std::nullopt;
+    }
+    const auto& bytes = w.clipboardText->bytes;
+    const auto nul = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
+    return std::string(bytes.begin(), nul);
+}
+
+LRESULT CopyItem(const std::vector<std::string>& items, WPARAM index, LPARAM buffer, LRESULT err) {
+    if (index >= items.size() || buffer == 0) {
+        return err;
+    }
+    const std::string& item = items[index];
+    // Like Win32, the caller's buffer must hold the item and its NUL (ask ..GETTEXTLEN first).
+    std::memcpy(reinterpret_cast<char*>(buffer), item.c_str(), item.size() + 1);
+    return static_cast<LRESULT>(item.size());
+}
+
+} // namespace
+
+LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowHandle& r = *Record(hwnd);
+    const bool multiline = (r.style & kEsMultiline) != 0;
+    switch (message) {
+    case WM_SETTEXT:
+        r.text = TextFrom(lParam);
+        r.selStart = r.selEnd = 0;
+        // Win32's edit notifies a WM_SETTEXT also when the text is unchanged, but a multiline
+        // edit never does.
+        if (!multiline) {
+            Notify(hwnd, EN_CHANGE);
+        }
+        return TRUE;
+    case EM_SETSEL:
+        SetSelection(r, wParam, lParam);
+        return 0;
+    case EM_GETSEL: {
+        const auto start = static_cast<DWORD>(SelMin(r));
+        const auto end = static_cast<DWORD>(SelMax(r));
+        if (wParam != 0) {
+            *reinterpret_cast<DWORD*>(wParam) = start;
+        }
+        if (lParam != 0) {
+            *reinterpret_cast<DWORD*>(lParam) = end;
+        }
+        return static_cast<LRESULT>(MAKELPARAM(start, end));
+    }
+    case EM_SCROLLCARET:
+        ++r.scrollCaretCount;
+        return TRUE;
+    case WM_CHAR:
+        if ((r.style & kEsReadOnly) == 0 && TypeChar(r, static_cast<char>(wParam))) {
+            Notify(hwnd, EN_CHANGE);
+        }
+        return 0;
+    case kWmPaste: {
+        if ((r.style & kEsReadOnly) != 0) {
+            return 0;
+        }
+        const auto text = ClipboardTextFor(hwnd);
+        if (text && ReplaceSelection(r, *text)) {
+            Notify(hwnd, EN_CHANGE);
+        }
+        return 0;
+    }
+    default:
+        return SystemDefault(hwnd, message, wParam, lParam);
+    }
+}
+
+LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowHandle& r = *Record(hwnd);
+    const auto count = static_cast<int>(r.items.size());
+    switch (message) {
+    case CB_ADDSTRING:
+        r.items.push_back(TextFrom(lParam));
+        return static_cast<LRESULT>(r.items.size() - 1);
+    case CB_RESETCONTENT:
+        r.items.clear();
+        r.curSel = -1;
+        r.text.clear();
+        r.selStart = r.selEnd = 0;
+        return 0;
+    case CB_SETCURSEL: {
+        // Silent: the edit part of a combo box raises no notification for a set text either.
+        const auto index = static_cast<int>(static_cast<std::int32_t>(wParam));
+        if (index < 0 || index >= count) {
+            r.curSel = -1;
+            r.text.clear();
+            r.selStart = r.selEnd = 0;
+            return CB_ERR;
+        }
+        r.curSel = index;
+        r.text = r.items[static_cast<std::size_t>(index)];
+        r.selStart = 0;
+        r.selEnd = Length(r);
+        return index;
+    }
+    case CB_GETCURSEL:
+        return r.curSel >= 0 ? r.curSel : CB_ERR;
+    case CB_GETCOUNT:
+        return count;
+    case CB_GETLBTEXT:
+        return CopyItem(r.items, wParam, lParam, CB_ERR);
+    case CB_GETLBTEXTLEN:
+        return wParam < r.items.size() ? static_cast<LRESULT>(r.items[wParam].size()) : CB_ERR;
+    case CB_SHOWDROPDOWN: {
+        const bool drop = wParam != 0;
+        if (drop != r.droppedDown) {
+            if (drop) {
+                Notify(hwnd, kCbnDropDown);
+            }
+            r.droppedDown = drop;
+            if (!drop) {
+                Notify(hwnd, kCbnCloseUp);
+            }
+        }
+        return TRUE;
+    }
+    case CB_GETDROPPEDSTATE:
+        return r.droppedDown ? TRUE : FALSE;
+    case WM_SETTEXT:
+        r.text = TextFrom(lParam);
+        r.selStart = r.selEnd = 0;
+        return TRUE;
+    case EM_SETSEL: // the edit part's selection (CB_SETEDITSEL on Win32)
+        SetSelection(r, wParam, lParam);
+        return 0;
+    case WM_CHAR:
+        if (TypeChar(r, static_cast<char>(wParam))) {
+            Notify(hwnd, kCbnEditChange);
+        }
+        return 0;
+    default:
+        return SystemDefault(hwnd, message, wParam, lParam);
+    }
+}
+
+LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowHandle& r = *Record(hwnd);
+    const auto count = static_cast<int>(r.items.size());
+    switch (message) {
+    case LB_ADDSTRING:
+        r.items.push_back(TextFrom(lParam));
+        return static_cast<LRESULT>(r.items.size() - 1);
+    case LB_RESETCONTENT:
+        r.items.clear();
+        r.curSel = -1;
+        return 0;
+    case LB_SETCURSEL: {
+        const auto index = static_cast<int>(static_cast<std::int32_t>(wParam));
+        if (index == -1) {
+            r.curSel = -1;
+            return LB_ERR; // Win32 reports LB_ERR for "no selection" too
+        }
+        if (index < 0 || index >= count) {
+            return LB_ERR;
+        }
+        r.curSel = index;
+        return index;
+    }
+    case LB_GETCURSEL:
+        return r.curSel >= 0 ? r.curSel : LB_ERR;
+    case LB_GETCOUNT:
+        return count;
+    case LB_GETTEXT:
+        return CopyItem(r.items, wParam, lParam, LB_ERR);
+    case LB_GETTEXTLEN:
+        return wParam < r.items.size() ? static_cast<LRESULT>(r.items[wParam].size()) : LB_ERR;
+    default:
+        return SystemDefault(hwnd, message, wParam, lParam);
+    }
+}
+
+LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    WindowHandle& r = *Record(hwnd);
+    if (message == BM_CLICK) {
+        // The mouse press and release that BM_CLICK stands for: the button takes the focus,
+        // then its dialog hears of the click.
+        if ((r.style & 0x0Fu) == kBsGroupBox) {
+            return 0;
+        }
+        ChangeFocus(hwnd);
+        if (IsLive(hwnd)) {
+            Notify(hwnd, BN_CLICKED);
+        }
+        return 0;
+    }
+    return SystemDefault(hwnd, message, wParam, lParam);
+}
+
+} // namespace mfx::headless::detail

@@ -1,0 +1,255 @@
+// The dialog manager's keyboard handling (IsDialogMessage): Tab order, Enter and the default
+// button, Escape, mnemonics, F1, and the keys of a focused combo box or push button.
+#include <cctype>
+
+#include "platform/headless/State.h"
+
+namespace mfx::headless::detail {
+
+namespace {
+
+constexpr DWORD kWsTabStop = 0x00010000;
+constexpr int kVkSpace = 0x20;
+constexpr int kVkUp = 0x26;
+constexpr int kVkF4 = 0x73;
+
+// Holds the modifiers down for the duration of one key, as the keyboard state would.
+class HeldModifiers {
+public:
+    explicit HeldModifiers(Modifiers m) : m_saved(TheWorld().keysDown) {
+        auto& keys = TheWorld().keysDown;
+        keys[VK_SHIFT] = keys[VK_SHIFT] || m.shift;
+        keys[VK_CONTROL] = keys[VK_CONTROL] || m.ctrl;
+        keys[VK_MENU] = keys[VK_MENU] || m.alt;
+    }
+    ~HeldModifiers() { TheWorld().keysDown = m_saved; }
+    HeldModifiers(const HeldModifiers&) = delete;
+    HeldModifiers& operator=(const HeldModifiers&) = delete;
+
+private:
+    std::map<int, bool> m_saved;
+};
+
+bool IsTabStop(HWND c) {
+    const WindowHandle* r = Record(c);
+    return !r->destroyed && (r->style & kWsTabStop) != 0 && r->visible && r->enabled;
+}
+
+// The next (or previous) tab stop after the control, wrapping around, as GetNextDlgTabItem.
+HWND NextTabStop(HWND dialog, HWND from, bool backwards) {
+    const auto& children = Record(dialog)->children;
+    const auto n = children.size();
+    if (n == 0) {
+        return nullptr;
+    }
+    std::size_t start = n - 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (children[i] == from) {
+            start = i;
+        }
+    }
+    if (from == nullptr && backwards) {
+        start = 0;
+    }
+    for (std::size_t step = 1; step <= n; ++step) {
+        const std::size_t i = backwards ? (start + n - step % n) % n : (start + step) % n;
+        if (IsTabStop(children[i])) {
+            return children[i];
+        }
+    }
+    return nullptr;
+}
+
+// The letter that a control's text underlines with '&', or 0.
+char Mnemonic(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (text[i + 1] == '&') {
+                ++i;
+                continue;
+            }
+            return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
+        }
+    }
+    return 0;
+}
+
+bool IsDropDownCombo(HWND hwnd) {
+    return hwnd != nullptr && Record(hwnd)->kind == WindowKind::ComboBox &&
+           Record(hwnd)->droppedDown;
+}
+
+void ClickFromKeyboard(HWND dialog, HWND button) {
+    Deliver(dialog, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(Record(button)->id), BN_CLICKED),
+            reinterpret_cast<LPARAM>(button));
+}
+
+bool Enter(HWND dialog, HWND focus) {
+    if (IsDropDownCombo(focus)) {
+        Deliver(focus, CB_SHOWDROPDOWN, FALSE, 0);
+        return true;
+    }
+    if (focus != nullptr && IsPushButton(focus)) {
+        ClickFromKeyboard(dialog, focus);
+        return true;
+    }
+    const LRESULT def = Deliver(dialog, DM_GETDEFID, 0, 0);
+    const auto word = static_cast<std::uintptr_t>(def);
+    if (HIWORD(word) == DC_HASDEFID) {
+        const int id = LOWORD(word);
+        HWND button = FindChild(dialog, id);
+        if (button == nullptr || Record(button)->enabled) {
+            Deliver(dialog, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED),
+                    reinterpret_cast<LPARAM>(button));
+        }
+        return true;
+    }
+    Deliver(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+            reinterpret_cast<LPARAM>(FindChild(dialog, IDOK)));
+    return true;
+}
+
+bool Mnemonic(HWND dialog, char letter) {
+    const auto& children = Record(dialog)->children;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        HWND c = children[i];
+        const WindowHandle* r = Record(c);
+        if (r->destroyed || !r->visible || !r->enabled || Mnemonic(r->text) != letter) {
+            continue;
+        }
+        if (r->kind == WindowKind::Static) {
+            // A label's letter moves the focus to the control after it.
+            if (HWND next = NextTabStop(dialog, c, false)) {
+                ChangeFocus(next);
+            }
+            return true;
+        }
+        if (IsPushButton(c)) {
+            ChangeFocus(c);
+            if (IsLive(c)) {
+                ClickFromKeyboard(dialog, c);
+            }
+            return true;
+        }
+        ChangeFocus(c);
+        return true;
+    }
+    // No control has the letter: the menu bar's item has it.
+    if (const MenuHandle* menu = Record(dialog)->menu.get()) {
+        for (const MenuItem& item : menu->items) {
+            if (Mnemonic(item.text) != letter) {
+                continue;
+            }
+            if (!item.popup && (item.flags & MF_SEPARATOR) == 0) {
+                Deliver(dialog, WM_COMMAND, MAKEWPARAM(item.id, 0), 0);
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Arrow(HWND focus, bool down, bool alt) {
+    WindowHandle* r = Record(focus);
+    if (r->kind == WindowKind::ComboBox) {
+        if (alt) {
+            Deliver(focus, CB_SHOWDROPDOWN, r->droppedDown ? FALSE : TRUE, 0);
+            return true;
+        }
+        const int count = static_cast<int>(r->items.size());
+        const int next = r->curSel < 0 ? 0 : r->curSel + (down ? 1 : -1);
+        if (count == 0 || next < 0 || next >= count || next == r->curSel) {
+            return false;
+        }
+        r->curSel = next;
+        r->text = r->items[static_cast<std::size_t>(next)];
+        r->selStart = 0;
+        r->selEnd = static_cast<int>(r->text.size());
+        Notify(focus, CBN_SELCHANGE);
+        return true;
+    }
+    if (r->kind == WindowKind::ListBox) {
+        const int count = static_cast<int>(r->items.size());
+        const int next = r->curSel < 0 ? 0 : r->curSel + (down ? 1 : -1);
+        if (count == 0 || next < 0 || next >= count || next == r->curSel) {
+            return false;
+        }
+        r->curSel = next;
+        if (r->style & 0x0001u) { // LBS_NOTIFY
+            Notify(focus, LBN_SELCHANGE);
+        }
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool HandleKey(int vk, Modifiers modifiers) {
+    World& w = TheWorld();
+    HWND focus = IsLive(w.focus) ? w.focus : nullptr;
+    HWND dialog = focus != nullptr ? TopLevelOf(focus) : nullptr;
+    if (dialog == nullptr) {
+        // No control has the focus: the newest visible top-level window has the keyboard.
+        for (auto it = w.windows.rbegin(); it != w.windows.rend(); ++it) {
+            if (!(*it)->destroyed && (*it)->parent == nullptr && (*it)->visible) {
+                dialog = it->get();
+                break;
+            }
+        }
+    }
+    if (dialog == nullptr || !IsUsable(dialog)) {
+        return false;
+    }
+    HeldModifiers held(modifiers);
+    switch (vk) {
+    case VK_TAB: {
+        HWND next = NextTabStop(dialog, focus, modifiers.shift);
+        if (next == nullptr) {
+            return false;
+        }
+        ChangeFocus(next);
+        if (IsLive(next) && Record(next)->kind == WindowKind::Edit) {
+            Deliver(next, EM_SETSEL, 0, -1);
+        }
+        return true;
+    }
+    case VK_RETURN:
+        return Enter(dialog, focus);
+    case VK_ESCAPE:
+        if (IsDropDownCombo(focus)) {
+            Deliver(focus, CB_SHOWDROPDOWN, FALSE, 0);
+            return true;
+        }
+        Deliver(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                reinterpret_cast<LPARAM>(FindChild(dialog, IDCANCEL)));
+        return true;
+    case VK_F1:
+        Deliver(focus != nullptr ? focus : dialog, WM_HELP, 0, 0);
+        return true;
+    case kVkF4:
+        if (modifiers.alt) {
+            Deliver(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+            return true;
+        }
+        return false;
+    case kVkSpace:
+        if (focus != nullptr && IsPushButton(focus)) {
+            ClickFromKeyboard(dialog, focus);
+            return true;
+        }
+        return false;
+    case VK_DOWN:
+    case kVkUp:
+        return focus != nullptr && Arrow(focus, vk == VK_DOWN, modifiers.alt);
+    default:
+        break;
+    }
+    const bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
+    if (letter && modifiers.alt) {
+        return Mnemonic(dialog, static_cast<char>(vk));
+    }
+    return false;
+}
+
+} // namespace mfx::headless::detail

@@ -1,0 +1,60 @@
+// The notification area on the headless world: the icons the program registered, every call
+// it made, and the shell's restart.
+#include <algorithm>
+
+#include "platform/Shell.h"
+#include "platform/headless/State.h"
+
+namespace mfx {
+
+using namespace headless::detail;
+
+BOOL Shell_NotifyIcon(DWORD dwMessage, NOTIFYICONDATA* pnid) {
+    if (pnid == nullptr) {
+        return FALSE;
+    }
+    World& w = TheWorld();
+    auto& icons = w.trayIcons;
+    const auto it = std::find_if(icons.begin(), icons.end(), [&](const NOTIFYICONDATA& i) {
+        return i.hWnd == pnid->hWnd && i.uID == pnid->uID;
+    });
+    BOOL result = FALSE;
+    switch (dwMessage) {
+    case NIM_ADD:
+        if (!w.trayAddFails && it == icons.end()) {
+            icons.push_back(*pnid);
+            result = TRUE;
+        }
+        break;
+    case NIM_MODIFY:
+        if (it != icons.end()) {
+            if (pnid->uFlags & NIF_MESSAGE) {
+                it->uCallbackMessage = pnid->uCallbackMessage;
+            }
+            if (pnid->uFlags & NIF_ICON) {
+                it->hIcon = pnid->hIcon;
+            }
+            if (pnid->uFlags & NIF_TIP) {
+                std::copy(std::begin(pnid->szTip), std::end(pnid->szTip), std::begin(it->szTip));
+            }
+            result = TRUE;
+        }
+        break;
+    case NIM_DELETE:
+        if (it != icons.end()) {
+            icons.erase(it);
+            result = TRUE;
+        }
+        break;
+    default:
+        break;
+    }
+    w.trayCalls.push_back({dwMessage, *pnid, result});
+    return result;
+}
+
+UINT GetTaskbarCreatedMessage() {
+    return kTaskbarCreated;
+}
+
+} // namespace mfx
