@@ -20,10 +20,12 @@ constexpr std::uint64_t kMaxRecords = (std::uint64_t{1} << 31) / 16;
 // The fewest bytes that a category or a unit can take in the file, separators included:
 // "@ 08" is a category (the integers 0 and 8 need no blank between them), and "a b 1-1" a unit
 // (a sign begins the second number; the next unit's name may follow it directly). Room is
-// reserved for no more records than the rest of the content could hold, so a huge count in a
-// small file costs no memory.
+// reserved for no more records than the rest of the content could hold, and for no more than
+// kMaxReserved at once (beyond that the arrays grow as records are read), so a huge count
+// costs memory only in proportion to what the file really holds.
 constexpr std::uint64_t kMinCategoryBytes = 4;
 constexpr std::uint64_t kMinUnitBytes = 7;
+constexpr std::uint64_t kMaxReserved = 1 << 16;
 
 const char* Describe(FieldStatus status) {
     switch (status) {
@@ -91,10 +93,11 @@ private:
         return true;
     }
 
-    // Room for count records, but never for more than the rest of the content could hold.
+    // Room for count records, within what the rest of the content could hold.
     std::size_t Reservation(std::int32_t count, std::uint64_t minBytesEach) const {
         const std::uint64_t possible = in_.Remaining() / minBytesEach;
-        return static_cast<std::size_t>(std::min(static_cast<std::uint64_t>(count), possible));
+        return static_cast<std::size_t>(
+            std::min({static_cast<std::uint64_t>(count), possible, kMaxReserved}));
     }
 
     bool ReadHeader(Catalogue& catalogue) {

@@ -27,7 +27,7 @@ enum class LoadError {
              // full (a field that is not a number, an exponent without digits, an integer beyond 32
              // bits), a category token lacks its "@", or a token is longer than 91 bytes
     OutOfMemory // a negative count, a count beyond what a 32-bit program could allocate
-                // (2^27 records or more), or an allocation that failed
+                // (more than 2^27 records), or an allocation that failed
 };
 
 // The texts of the message box that reports a failure to the user.
