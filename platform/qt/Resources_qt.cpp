@@ -1,6 +1,7 @@
 // Icons and strings from the resource data generated from the program's one resource source.
 #include "platform/qt/Resources_qt.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <map>
@@ -45,7 +46,7 @@ HICON LoadIcon(UINT nIDResource) {
     }
     auto handle = std::make_unique<IconHandle>();
     for (const IconImage& image : icon->images) {
-        handle->icon.addPixmap(QPixmap::fromImage(ToImage(image)));
+        handle->images.push_back(ToImage(image));
     }
     HICON result = handle.get();
     loaded.emplace(nIDResource, std::move(handle));
@@ -61,7 +62,14 @@ std::string LoadString(UINT nID) {
 namespace mfx::qt {
 
 QIcon IconOf(HICON hIcon) {
-    return hIcon != nullptr ? hIcon->icon : QIcon();
+    QIcon icon;
+    if (hIcon == nullptr || QGuiApplication::instance() == nullptr) {
+        return icon;
+    }
+    for (const QImage& image : hIcon->images) {
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 } // namespace mfx::qt

@@ -14,6 +14,7 @@ namespace mfx::qt {
 
 namespace {
 
+Session* g_session = nullptr;
 bool g_quitPosted = false;
 int g_quitCode = 0;
 
@@ -49,9 +50,24 @@ Session::Session(int argc, char** argv) : m_argc(argc) {
     if (CWinApp* app = AfxGetApp()) {
         NameApplication(*app);
     }
+    g_session = this;
 }
 
 Session::~Session() {
+    Shutdown();
+}
+
+Session* Session::Current() {
+    return g_session;
+}
+
+void Session::Shutdown() {
+    if (g_session == this) {
+        g_session = nullptr;
+    }
+    if (!m_app) {
+        return;
+    }
     DestroyAllWindowsSilently();
     RemoveAllTrayIcons();
     FlushDestroyedWindows();

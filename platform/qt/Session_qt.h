@@ -19,6 +19,11 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
+    // Ends the session early: every window goes without messages, then Qt. For a process that
+    // ends by exit(), whose static destructors must not meet a half-alive Qt.
+    void Shutdown();
+    static Session* Current();
+
 private:
     int m_argc;
     std::unique_ptr<QApplication> m_app;

@@ -100,6 +100,11 @@ void RemoveAllTrayIcons() {
     Icons().clear();
 }
 
+QSystemTrayIcon* FindTrayIcon(HWND hWnd, UINT id) {
+    auto it = FindIcon(hWnd, id);
+    return it != Icons().end() ? it->icon.get() : nullptr;
+}
+
 void SetTrayAvailabilityForTesting(bool available) {
     g_forceTray = available;
 }

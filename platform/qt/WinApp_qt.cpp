@@ -37,6 +37,9 @@ int AfxWinMain(int argc, char** argv) {
 }
 
 void AfxExitProcess(int status) {
+    if (qt::Session* session = qt::Session::Current()) {
+        session->Shutdown();
+    }
     std::fflush(nullptr);
     std::exit(status);
 }

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include <QApplication>
+#include <QGuiApplication>
 
 #include "platform/WinApp.h"
 #include "platform/qt/DialogWidget_qt.h"
@@ -315,7 +316,9 @@ void ApplyNativeState(DialogWindow& d) {
         w->showMinimized();
     } else {
         w->showNormal();
-        w->raise();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            w->raise(); // the offscreen platform has no stacking and says so on every call
+        }
         w->activateWindow();
     }
 }

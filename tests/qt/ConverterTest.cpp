@@ -1,0 +1,201 @@
+// The converter's events on the real widgets: typing key by key, choosing units with the keys
+// and the mouse, Enter, the clipboard in and out, minimizing and restoring.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QListView>
+#include <QSystemTrayIcon>
+#include <QTest>
+
+#include "platform/qt/Shell_qt.h"
+#include "resources/resource.h"
+#include "tests/qt/QtProgram.h"
+
+namespace mx::qttest {
+namespace {
+
+class ConverterTest : public QtProgram {
+protected:
+    void SetUp() override {
+        Write("ConvStat.Dat", "0");
+        ASSERT_TRUE(Start(/*trayAvailable=*/true));
+        ASSERT_TRUE(Messages().empty());
+    }
+    QLineEdit* Input() const { return Control<QLineEdit>(IDC_INPUT); }
+    QComboBox* Combo(int id) const { return Control<QComboBox>(id); }
+    static void SetClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+    static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
+
+    // Picks an entry of a combo box's list with the mouse, as a user does.
+    void PickWithMouse(int id, int row) {
+        QComboBox* combo = Combo(id);
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        ASSERT_TRUE(WaitFor([view] { return view->isVisible(); }));
+        const QRect item = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+        ASSERT_TRUE(WaitFor([view] { return !view->isVisible(); }));
+    }
+};
+
+TEST_F(ConverterTest, TypingKeyByKeyConvertsAtEveryKey) {
+    QTest::mouseClick(Input(), Qt::LeftButton);
+    const std::pair<char, const char*> steps[] = {
+        {'1', "1"}, {'2', "12"}, {'.', "12"}, {'5', "12.5"}};
+    for (const auto& [key, shown] : steps) {
+        QTest::keyClick(Input(), key);
+        EXPECT_EQ(Text(IDC_OUTPUT), shown) << key;
+    }
+    // Celsius to Fahrenheit: the target chosen with the keyboard.
+    QTest::keyClick(Combo(IDC_TO_UNIT), Qt::Key_Down);
+    EXPECT_EQ(Text(IDC_TO_UNIT), "degree Fahrenheit (degF)");
+    EXPECT_EQ(Text(IDC_OUTPUT), "54.5");
+    QTest::keyClick(Input(), Qt::Key_Backspace);
+    EXPECT_EQ(Text(IDC_OUTPUT), "53.6");
+}
+
+TEST_F(ConverterTest, TypedSymbolChoosesTheCategoryAndTheSourceUnit) {
+    QTest::keyClicks(Input(), "3 km");
+    EXPECT_EQ(Text(IDC_CATEGORY), "Length");
+    EXPECT_EQ(Text(IDC_FROM_UNIT), "kilometre (km)");
+    EXPECT_EQ(Text(IDC_TO_UNIT), "metre (m)");
+    EXPECT_EQ(Text(IDC_OUTPUT), "3000");
+}
+
+TEST_F(ConverterTest, UnitsChosenWithTheMouseConvert) {
+    PickWithMouse(IDC_CATEGORY, 0);
+    EXPECT_EQ(Text(IDC_CATEGORY), "Length");
+    EXPECT_EQ(Text(IDC_FROM_UNIT), "metre (m)");
+    QTest::keyClicks(Input(), "2");
+    PickWithMouse(IDC_FROM_UNIT, 1);
+    PickWithMouse(IDC_TO_UNIT, 2);
+    EXPECT_EQ(Text(IDC_FROM_UNIT), "kilometre (km)");
+    EXPECT_EQ(Text(IDC_TO_UNIT), "international inch (in)");
+    EXPECT_EQ(Text(IDC_OUTPUT), "78740.2");
+}
+
+TEST_F(ConverterTest, ProgramSelectionsRaiseNoSelectionChange) {
+    // Re-picking the shown category refills the unit lists at their default: a user's choice.
+    Combo(IDC_TO_UNIT)->setCurrentIndex(2);
+    ASSERT_EQ(Text(IDC_TO_UNIT), "degree Fahrenheit (degF)");
+    EXPECT_EQ(Text(IDC_OUTPUT), "0"); // setCurrentIndex is not the user's choice
+    PickWithMouse(IDC_CATEGORY, 1);
+    EXPECT_EQ(Text(IDC_TO_UNIT), "degree Celsius (degC)");
+}
+
+TEST_F(ConverterTest, TypedAndPastedQuantitiesDifferInTheTargetUnit) {
+    PickWithMouse(IDC_CATEGORY, 0);
+    PickWithMouse(IDC_TO_UNIT, 2); // inches
+    SetClipboard(QStringLiteral("2 km"));
+
+    // The field's own paste is typing: the source unit changes, the target stays.
+    QTest::mouseClick(Input(), Qt::LeftButton);
+    QTest::keyClick(Input(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text(IDC_INPUT), "2 km");
+    EXPECT_EQ(Text(IDC_FROM_UNIT), "kilometre (km)");
+    EXPECT_EQ(Text(IDC_TO_UNIT), "international inch (in)");
+    EXPECT_EQ(Text(IDC_OUTPUT), "78740.2");
+
+    // The Paste button takes the number alone and resets the target to the default unit.
+    QTest::mouseClick(Control<QPushButton>(IDC_PASTE), Qt::LeftButton);
+    EXPECT_EQ(Text(IDC_INPUT), "2");
+    EXPECT_EQ(Text(IDC_FROM_UNIT), "kilometre (km)");
+    EXPECT_EQ(Text(IDC_TO_UNIT), "metre (m)");
+    EXPECT_EQ(Text(IDC_OUTPUT), "2000");
+    EXPECT_EQ(Input()->selectedText(), QStringLiteral("2"));
+}
+
+TEST_F(ConverterTest, PasteOfTheSameNumberConvertsAgain) {
+    SetClipboard(QStringLiteral("5"));
+    QTest::mouseClick(Control<QPushButton>(IDC_PASTE), Qt::LeftButton);
+    ASSERT_EQ(Text(IDC_OUTPUT), "5");
+    Combo(IDC_TO_UNIT)->setCurrentIndex(0); // kelvin, silently
+    QTest::mouseClick(Control<QPushButton>(IDC_PASTE), Qt::LeftButton);
+    EXPECT_EQ(Text(IDC_OUTPUT), "278.15");
+}
+
+TEST_F(ConverterTest, CopyPutsTheResultOnTheRealClipboard) {
+    SetClipboard(QStringLiteral("unrelated"));
+    QTest::keyClicks(Input(), "100");
+    QTest::keyClick(Combo(IDC_TO_UNIT), Qt::Key_Down);
+    ASSERT_EQ(Text(IDC_OUTPUT), "212");
+    QTest::mouseClick(Control<QPushButton>(IDC_COPY), Qt::LeftButton);
+    EXPECT_EQ(Clipboard(), QStringLiteral("212"));
+}
+
+TEST_F(ConverterTest, MicroSignIsOneByteInsideAndTheSameCharacterOutside) {
+    // A catalogue with a micro unit: the file's byte 0xB5.
+    m_dlg.reset();
+    m_answerer.reset();
+    m_session.reset();
+    Write("ConvData.Dat", "1 0\n@Length 2 0\nmetre m 1 0\nmicrometre \xB5m 1e-6 0\n");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Combo(IDC_FROM_UNIT)->itemText(1), QString::fromUtf8("micrometre (\u00B5m)"));
+
+    QTest::keyClicks(Input(), QString::fromUtf8("7 \u00B5m"));
+    EXPECT_EQ(Text(IDC_INPUT), "7 \xB5m");
+    EXPECT_EQ(Text(IDC_FROM_UNIT), "micrometre (\xB5m)");
+    EXPECT_EQ(Text(IDC_OUTPUT), "7e-006");
+
+    SetClipboard(QString::fromUtf8("3 \u00B5m"));
+    Combo(IDC_FROM_UNIT)->setCurrentIndex(0);
+    QTest::mouseClick(Control<QPushButton>(IDC_PASTE), Qt::LeftButton);
+    EXPECT_EQ(Text(IDC_FROM_UNIT), "micrometre (\xB5m)");
+    EXPECT_EQ(Text(IDC_OUTPUT), "3e-006");
+
+    QTest::mouseClick(Control<QPushButton>(IDC_COPY), Qt::LeftButton);
+    EXPECT_EQ(Clipboard(), QStringLiteral("3e-006"));
+}
+
+TEST_F(ConverterTest, EnterReachesTheDefaultButtonFromTheFieldsAndTheLists) {
+    for (int id : {IDC_INPUT, IDC_FROM_UNIT, IDC_CATEGORY}) {
+        ControlWidget(id)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_FALSE(Window()->isVisible()) << id;
+        QSystemTrayIcon* icon = mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1);
+        ASSERT_NE(icon, nullptr) << id;
+        Q_EMIT icon->activated(QSystemTrayIcon::Trigger);
+        ASSERT_TRUE(Window()->isVisible()) << id;
+    }
+}
+
+TEST_F(ConverterTest, EnterOnAnotherButtonClicksThatButton) {
+    SetClipboard(QStringLiteral("9 in"));
+    ControlWidget(IDC_PASTE)->setFocus();
+    QTest::keyClick(ControlWidget(IDC_PASTE), Qt::Key_Return);
+    EXPECT_TRUE(Window()->isVisible());
+    EXPECT_EQ(Text(IDC_INPUT), "9");
+    EXPECT_EQ(Text(IDC_FROM_UNIT), "international inch (in)");
+}
+
+TEST_F(ConverterTest, ComingBackFromTheTrayTakesTheClipboardsQuantity) {
+    QTest::mouseClick(Control<QPushButton>(IDC_TRAY), Qt::LeftButton);
+    ASSERT_FALSE(Window()->isVisible());
+    SetClipboard(QStringLiteral("12.5 km"));
+    Q_EMIT mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1)->activated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(Window()->isVisible());
+    EXPECT_EQ(Text(IDC_INPUT), "12.5");
+    EXPECT_EQ(Text(IDC_CATEGORY), "Length");
+    EXPECT_EQ(Text(IDC_OUTPUT), "12500");
+}
+
+TEST_F(ConverterTest, MinimizingAndRestoringEachTakeTheClipboard) {
+    SetClipboard(QStringLiteral("4 km"));
+    QTest::mouseClick(Control<QPushButton>(IDC_MINIMIZE), Qt::LeftButton);
+    EXPECT_TRUE(m_dlg->IsIconic());
+    EXPECT_EQ(Text(IDC_INPUT), "4");
+    SetClipboard(QStringLiteral("6 in"));
+    m_dlg->ShowWindow(SW_RESTORE);
+    EXPECT_FALSE(m_dlg->IsIconic());
+    EXPECT_EQ(Text(IDC_INPUT), "6");
+    EXPECT_EQ(Text(IDC_FROM_UNIT), "international inch (in)");
+}
+
+TEST_F(ConverterTest, EscapeMinimizesTheWindow) {
+    QTest::keyClick(Input(), Qt::Key_Escape);
+    EXPECT_TRUE(m_dlg->IsIconic());
+    EXPECT_NE(Main(), nullptr);
+}
+
+} // namespace
+} // namespace mx::qttest

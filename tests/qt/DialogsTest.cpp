@@ -1,0 +1,168 @@
+// The modal dialogs on the real widgets: the three tables with their Copy, the About box, and
+// help through the desktop's URL handling.
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QListWidget>
+#include <QTest>
+#include <QUrl>
+#include <fstream>
+
+#include "platform/qt/DialogWidget_qt.h"
+#include "resources/resource.h"
+#include "tests/qt/HelpCatcher.h"
+#include "tests/qt/QtProgram.h"
+
+namespace mx::qttest {
+namespace {
+
+class DialogsTest : public QtProgram {
+protected:
+    void SetUp() override {
+        Write("ConvStat.Dat", "0");
+        ASSERT_TRUE(Start());
+    }
+    static QWidget* ControlOf(mfx::qt::DialogWindow& d, int id) {
+        mfx::qt::ControlWindow* c = d.FindControl(id);
+        return c != nullptr ? c->widget.data() : nullptr;
+    }
+    static int RowStartingWith(QListWidget* list, const QString& start) {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->item(i)->text().startsWith(start)) {
+                return i;
+            }
+        }
+        return -1;
+    }
+};
+
+struct TableCase {
+    mfx::UINT command;
+    const char* title;
+    int rows;
+    const char* rowStart;
+    const char* copied;
+};
+
+class TableDialogTest : public DialogsTest, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(TableDialogTest, OpensModalOverTheWindowAndCopiesTheSelectedValue) {
+    const TableCase& c = GetParam();
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    WithModalDialog([&] { MenuAction(c.command)->trigger(); },
+                    [&](mfx::qt::DialogWindow& d) {
+                        EXPECT_EQ(d.Widget()->windowTitle(), QString::fromLatin1(c.title));
+                        EXPECT_FALSE(m_dlg->IsWindowEnabled());
+                        auto* list = qobject_cast<QListWidget*>(ControlOf(d, IDC_TABLE));
+                        ASSERT_NE(list, nullptr);
+                        EXPECT_EQ(list->count(), c.rows);
+                        EXPECT_TRUE(list->selectedItems().isEmpty());
+                        // Centred over the converter window.
+                        EXPECT_NEAR(d.Widget()->frameGeometry().center().x(),
+                                    Window()->frameGeometry().center().x(), 2);
+
+                        // Copy with nothing selected leaves the clipboard alone.
+                        auto* copy = qobject_cast<QPushButton*>(ControlOf(d, IDC_COPY));
+                        QTest::mouseClick(copy, Qt::LeftButton);
+                        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+                        const int row = RowStartingWith(list, QString::fromLatin1(c.rowStart));
+                        ASSERT_GE(row, 0);
+                        const QRect rect = list->visualItemRect(list->item(row));
+                        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+                        QTest::mouseClick(copy, Qt::LeftButton);
+                        EXPECT_EQ(QGuiApplication::clipboard()->text(),
+                                  QString::fromLatin1(c.copied));
+                        // A double click neither copies nor closes.
+                        QGuiApplication::clipboard()->setText(QStringLiteral("after"));
+                        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+                        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("after"));
+                        EXPECT_TRUE(d.visible);
+                        QTest::keyClick(list, Qt::Key_Escape);
+                        EXPECT_TRUE(d.ended);
+                    });
+    EXPECT_TRUE(m_dlg->IsWindowEnabled());
+    EXPECT_TRUE(mfx::qt::LiveDialogs().size() == 1u);
+}
+
+std::string TableName(const ::testing::TestParamInfo<TableCase>& param) {
+    static const char* const names[] = {"Physical", "Astronomical", "Prefixes"};
+    return names[param.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, TableDialogTest,
+    ::testing::Values(
+        TableCase{ID_TABLES_PHYSICAL, "Physical constants", 18, "Avogadro", "6.0221367E+23"},
+        TableCase{ID_TABLES_ASTRONOMICAL, "Astronomical constants", 12, "moon's mass", "7,35E+22"},
+        TableCase{ID_TABLES_PREFIXES, "SI Prefixes", 16, "deka", "10"}),
+    TableName);
+
+TEST_F(DialogsTest, EnterRightAfterOpeningEndsATable) {
+    WithModalDialog([&] { MenuAction(ID_TABLES_PREFIXES)->trigger(); },
+                    [&](mfx::qt::DialogWindow& d) {
+                        QWidget* focus = QApplication::focusWidget();
+                        ASSERT_NE(focus, nullptr);
+                        EXPECT_EQ(focus, ControlOf(d, IDOK)); // the Exit button
+                        QTest::keyClick(focus, Qt::Key_Return);
+                        EXPECT_TRUE(d.ended);
+                        EXPECT_EQ(d.result, IDOK);
+                    });
+}
+
+TEST_F(DialogsTest, MicroSignOfThePrefixTableIsShownAsTheCharacter) {
+    WithModalDialog([&] { MenuAction(ID_TABLES_PREFIXES)->trigger(); },
+                    [&](mfx::qt::DialogWindow& d) {
+                        auto* list = qobject_cast<QListWidget*>(ControlOf(d, IDC_TABLE));
+                        const int row = RowStartingWith(list, QStringLiteral("mikro"));
+                        ASSERT_GE(row, 0);
+                        EXPECT_TRUE(list->item(row)->text().contains(QChar(0x00B5)));
+                    });
+}
+
+TEST_F(DialogsTest, AboutBoxOpensFromTheMenuBarAndEndsWithEscape) {
+    WithModalDialog([&] { MenuAction(ID_ABOUT)->trigger(); },
+                    [&](mfx::qt::DialogWindow& d) {
+                        EXPECT_EQ(d.Widget()->windowTitle(), QStringLiteral("About Mensuratrix"));
+                        EXPECT_FALSE(m_dlg->IsWindowEnabled());
+                        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                        EXPECT_TRUE(d.ended);
+                        EXPECT_EQ(d.result, IDCANCEL);
+                    });
+    EXPECT_TRUE(m_dlg->IsWindowEnabled());
+}
+
+TEST_F(DialogsTest, HelpButtonAndF1OpenTheHelpPageBesideTheProgram) {
+    std::ofstream(Folder() / "mensuratrix.html") << "<html></html>";
+    HelpCatcher catcher;
+    QTest::mouseClick(Control<QPushButton>(ID_HELP), Qt::LeftButton);
+    QTest::keyClick(ControlWidget(IDC_INPUT), Qt::Key_F1);
+    QTest::keyClick(ControlWidget(IDC_INPUT), Qt::Key_F1, Qt::ShiftModifier); // no help
+    const QUrl page = QUrl::fromLocalFile(QString::fromStdString(m_app.m_pszHelpFilePath));
+    ASSERT_EQ(catcher.Opened().size(), 2);
+    EXPECT_EQ(catcher.Opened()[0], page);
+    EXPECT_EQ(catcher.Opened()[1], page);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(DialogsTest, F1InATableAsksForHelpToo) {
+    std::ofstream(Folder() / "mensuratrix.html") << "<html></html>";
+    HelpCatcher catcher;
+    WithModalDialog(
+        [&] { MenuAction(ID_TABLES_PHYSICAL)->trigger(); },
+        [&](mfx::qt::DialogWindow&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); });
+    EXPECT_EQ(catcher.Opened().size(), 1);
+}
+
+TEST_F(DialogsTest, MissingHelpPageIsReported) {
+    HelpCatcher catcher;
+    QTest::mouseClick(Control<QPushButton>(ID_HELP), Qt::LeftButton);
+    EXPECT_TRUE(catcher.Opened().isEmpty());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text, "Failed to launch help.");
+    EXPECT_EQ(Messages()[0].caption, m_app.m_pszAppName);
+    EXPECT_EQ(Messages()[0].icon, QMessageBox::Warning);
+}
+
+} // namespace
+} // namespace mx::qttest

@@ -1,0 +1,193 @@
+#include "tests/qt/QtProgram.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/ConverterApp.h"
+#include "platform/qt/DialogWidget_qt.h"
+#include "platform/qt/Text_qt.h"
+
+namespace mx::qttest {
+
+namespace {
+
+int g_argc = 1;
+char g_name[] = "mx_qt_tests";
+char* g_argv[] = {g_name, nullptr};
+
+} // namespace
+
+MessageBoxAnswerer::MessageBoxAnswerer(bool echo) : m_echo(echo) {
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { Poll(); });
+    m_timer.start();
+}
+
+void MessageBoxAnswerer::Poll() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box == nullptr || !box->isVisible() || box->property("mx.answered").toBool()) {
+            continue;
+        }
+        box->setProperty("mx.answered", true);
+        MessageRecord record{mfx::qt::ToBytes(box->windowTitle()), mfx::qt::ToBytes(box->text()),
+                             box->icon()};
+        if (m_echo) {
+            std::fprintf(stderr, "message box [%s] %s\n", record.caption.c_str(),
+                         record.text.c_str());
+            std::fflush(stderr);
+        }
+        m_seen.push_back(record);
+        QAbstractButton* button = box->defaultButton();
+        if (button == nullptr && !box->buttons().isEmpty()) {
+            button = box->buttons().front();
+        }
+        if (button != nullptr) {
+            button->click();
+        }
+    }
+}
+
+QtProgram::QtProgram() {
+    m_previous = std::filesystem::current_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "mx-qt-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        ADD_FAILURE() << "no temporary folder";
+        return;
+    }
+    m_folder = pattern;
+    std::filesystem::current_path(m_folder);
+    Write("ConvData.Dat", kSmallCatalogue);
+    m_app.m_pszHelpFilePath = (m_folder / "mensuratrix.html").string();
+}
+
+QtProgram::~QtProgram() {
+    // The window goes while Qt is still there, as it would at the program's end.
+    m_dlg.reset();
+    m_answerer.reset();
+    m_session.reset();
+    std::error_code ec;
+    std::filesystem::current_path(m_previous, ec);
+    if (!m_folder.empty()) {
+        std::filesystem::remove_all(m_folder, ec);
+    }
+}
+
+void QtProgram::Write(const std::string& name, std::string_view bytes) const {
+    std::ofstream out(m_folder / name, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::optional<std::string> QtProgram::Read(const std::string& name) const {
+    std::ifstream in(m_folder / name, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+void QtProgram::OpenSession() {
+    m_session = std::make_unique<mfx::qt::Session>(g_argc, g_argv);
+}
+
+bool QtProgram::Start(bool trayAvailable) {
+    OpenSession();
+    mfx::qt::SetTrayAvailabilityForTesting(trayAvailable);
+    m_answerer = std::make_unique<MessageBoxAnswerer>();
+    m_dlg = std::make_unique<CConverterDlg>();
+    if (StartConverterWindow(m_app, *m_dlg) == FALSE || Main() == nullptr) {
+        return false;
+    }
+    // Keys go to the active window, which the window system makes of a newly shown one.
+    if (Main()->visible && !Main()->minimized) {
+        return QTest::qWaitForWindowActive(Window(), 2000);
+    }
+    return true;
+}
+
+void QtProgram::Pump(int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    } while (clock.elapsed() < milliseconds);
+}
+
+bool QtProgram::WaitFor(const std::function<bool()>& condition, int milliseconds) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+mfx::qt::DialogWindow* QtProgram::Main() const {
+    return m_dlg ? mfx::qt::LiveDialog(m_dlg->m_hWnd) : nullptr;
+}
+
+QWidget* QtProgram::Window() const {
+    mfx::qt::DialogWindow* d = Main();
+    return d != nullptr ? d->Widget() : nullptr;
+}
+
+QWidget* QtProgram::ControlWidget(int id) const {
+    mfx::qt::DialogWindow* d = Main();
+    mfx::qt::ControlWindow* c = d != nullptr ? d->FindControl(id) : nullptr;
+    return c != nullptr ? c->widget.data() : nullptr;
+}
+
+QAction* QtProgram::MenuAction(mfx::UINT id) const {
+    mfx::qt::DialogWindow* d = Main();
+    if (d == nullptr || !d->menu) {
+        return nullptr;
+    }
+    mfx::qt::MenuCommand* command = d->menu->Find(id);
+    return command != nullptr ? command->action.data() : nullptr;
+}
+
+std::string QtProgram::Text(int id) const {
+    mfx::CWnd* item = m_dlg ? m_dlg->GetDlgItem(id) : nullptr;
+    return item != nullptr ? item->GetWindowText() : std::string();
+}
+
+void QtProgram::WithModalDialog(const std::function<void()>& trigger,
+                                const std::function<void(mfx::qt::DialogWindow&)>& body) {
+    bool ran = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
+        if (ran) {
+            return;
+        }
+        for (mfx::qt::DialogWindow* d : mfx::qt::LiveDialogs()) {
+            if (d->modal && d->visible && !d->ended && d->Widget()->isActiveWindow()) {
+                ran = true;
+                poll.stop();
+                body(*d);
+                // A body that failed half-way must not leave the dialog open for ever.
+                if (mfx::qt::LiveWindow(d) != nullptr && !d->ended) {
+                    mfx::qt::Send(d, WM_COMMAND, mfx::MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                }
+                return;
+            }
+        }
+    });
+    poll.start();
+    trigger();
+    EXPECT_TRUE(ran) << "no modal dialog came up";
+}
+
+} // namespace mx::qttest
