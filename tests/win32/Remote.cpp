@@ -393,23 +393,67 @@ std::optional<ClipboardBlock> ClipboardText() {
     return result;
 }
 
-bool RunUnix(const std::string& commandLine, Duration timeout) {
+namespace {
+
+// Wine's own export: the Unix path of a Windows path (the result is the process heap's).
+std::string UnixPath(const std::string& windowsPath) {
+    using Convert = char*(CDECL*)(LPCWSTR);
+    const auto convert = reinterpret_cast<Convert>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "wine_get_unix_file_name")));
+    if (convert == nullptr) {
+        return {};
+    }
+    const std::wstring wide(windowsPath.begin(), windowsPath.end());
+    char* unixPath = convert(wide.c_str());
+    if (unixPath == nullptr) {
+        return {};
+    }
+    std::string result(unixPath);
+    HeapFree(GetProcessHeap(), 0, unixPath);
+    return result;
+}
+
+} // namespace
+
+bool RunUnix(const std::string& command, Duration timeout) {
+    // A Unix process started from Wine has no handle to wait on: the shell that runs the
+    // command leaves its exit status in a file when it is done.
+    static int runs = 0;
+    std::array<char, MAX_PATH + 1> temp{};
+    GetTempPathA(static_cast<DWORD>(temp.size()), temp.data());
+    const std::string marker = std::string(temp.data()) + "mx-e2e-unix-" +
+                               std::to_string(GetCurrentProcessId()) + "-" +
+                               std::to_string(++runs) + ".status";
+    DeleteFileA(marker.c_str());
+    const std::string unixMarker = UnixPath(marker);
+    if (unixMarker.empty()) {
+        ADD_FAILURE() << "no Unix path for " << marker;
+        return false;
+    }
+    std::string line = "Z:\\bin\\sh -c \"" + command + "; echo $? > '" + unixMarker + "'\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    std::string line = commandLine;
     if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &process)) {
+        ADD_FAILURE() << "cannot run " << command << ": error " << GetLastError();
         return false;
-    }
-    const bool ended =
-        WaitForSingleObject(process.hProcess, static_cast<DWORD>(timeout.count())) == WAIT_OBJECT_0;
-    if (!ended) {
-        TerminateProcess(process.hProcess, 1);
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    return ended;
+    std::string status;
+    const bool ended = WaitUntil(
+        [&] {
+            std::ifstream in(marker);
+            return static_cast<bool>(std::getline(in, status));
+        },
+        timeout);
+    DeleteFileA(marker.c_str());
+    if (!ended) {
+        ADD_FAILURE() << command << " did not end in time";
+        return false;
+    }
+    return status == "0";
 }
 
 } // namespace mxtest
