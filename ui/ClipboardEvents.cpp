@@ -30,7 +30,8 @@ void CConverterDlg::PasteQuantity() {
             }
         }
     }
-    m_edInput.SetSel(0, -1);
+    // The whole text selected, then the caret brought into view: one request each.
+    m_edInput.SetSel(0, -1, TRUE);
     m_edInput.ScrollCaret();
 }
 

@@ -1,0 +1,259 @@
+// The start-up modes from ConvStat.Dat, the Run menu's check marks, the tray round trip and
+// the one-shot tray timer.
+#include <algorithm>
+
+#include "tests/ui/ConverterFixture.h"
+
+namespace mx::test {
+namespace {
+
+namespace hl = mfx::headless;
+using mx::test::PrintTo;
+
+enum class Start { Shown, Minimized, Tray };
+
+struct StateFileCase {
+    const char* name;
+    std::optional<std::string_view> content;                    // nothing: no file
+    std::optional<std::pair<std::string, std::string>> message; // text, caption
+    mfx::UINT checked;                                          // 0: no entry checked
+    Start start;
+    std::string written; // ConvStat.Dat after the Exit button
+};
+
+class StateFile : public ConverterTest, public ::testing::WithParamInterface<StateFileCase> {};
+
+TEST_P(StateFile, DecidesTheStartAndTheCheckMarkAndIsWrittenBackAtExit) {
+    const StateFileCase& c = GetParam();
+    WriteFiles();
+    if (c.content) {
+        WriteState(*c.content);
+    }
+
+    ASSERT_TRUE(Start());
+
+    if (c.message) {
+        ASSERT_EQ(hl::MessageBoxes().size(), 1u);
+        EXPECT_EQ(hl::MessageBoxes()[0].text, c.message->first);
+        EXPECT_EQ(hl::MessageBoxes()[0].caption, c.message->second);
+        EXPECT_EQ(hl::MessageBoxes()[0].type, static_cast<mfx::UINT>(MB_ICONERROR));
+        EXPECT_EQ(hl::MessageBoxes()[0].owner, wnd);
+    } else {
+        EXPECT_TRUE(hl::MessageBoxes().empty());
+    }
+    for (const mfx::UINT id :
+         std::initializer_list<mfx::UINT>{ID_RUN_NORMAL, ID_RUN_MINIMIZED, ID_RUN_TRAYIZED}) {
+        EXPECT_EQ(hl::IsMenuChecked(wnd, id), id == c.checked) << "menu command " << id;
+    }
+
+    EXPECT_TRUE(hl::IsVisible(wnd));
+    EXPECT_EQ(hl::IsMinimized(wnd), c.start == Start::Minimized);
+    // A window minimized during its initialisation is not centred.
+    EXPECT_EQ(hl::WasCentred(wnd), c.start != Start::Minimized);
+    const auto timers = hl::PendingTimers();
+    if (c.start == Start::Tray) {
+        ASSERT_EQ(timers.size(), 1u);
+        EXPECT_EQ(timers[0].hwnd, wnd);
+        EXPECT_EQ(timers[0].id, 1u);
+        EXPECT_EQ(timers[0].elapse, 1u);
+        hl::TickTimers();
+        EXPECT_FALSE(hl::IsVisible(wnd));
+        EXPECT_EQ(hl::TrayIcons().size(), 1u);
+        EXPECT_TRUE(hl::PendingTimers().empty());
+        ASSERT_TRUE(hl::SendTrayMouse(1, WM_LBUTTONDOWN));
+    } else {
+        EXPECT_TRUE(timers.empty());
+    }
+    EXPECT_TRUE(hl::TrayIcons().empty());
+
+    if (hl::IsMinimized(wnd)) {
+        ASSERT_TRUE(hl::RestoreFromTaskbar(wnd));
+    }
+    ASSERT_TRUE(Click(IDC_EXIT));
+    EXPECT_EQ(dir.Read("ConvStat.Dat"), c.written);
+}
+
+const std::pair<std::string, std::string> kCantOpen{"Can't open ConvStat.Dat!", "File open error"};
+const std::pair<std::string, std::string> kEmpty{"Error in state file!", "File read error"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Contents, StateFile,
+    ::testing::Values(
+        StateFileCase{"Normal", "0", std::nullopt, ID_RUN_NORMAL, Start::Shown, "0"},
+        StateFileCase{"Minimized", "1", std::nullopt, ID_RUN_MINIMIZED, Start::Minimized, "1"},
+        StateFileCase{"Tray", "2", std::nullopt, ID_RUN_TRAYIZED, Start::Tray, "2"},
+        StateFileCase{"Hexadecimal", "0x2", std::nullopt, ID_RUN_TRAYIZED, Start::Tray, "2"},
+        StateFileCase{"Octal", "010", std::nullopt, 0, Start::Shown, "8"},
+        StateFileCase{"Unknown", "5", std::nullopt, 0, Start::Shown, "5"},
+        StateFileCase{"Negative", "-1", std::nullopt, 0, Start::Shown, "-1"},
+        StateFileCase{"Letters", "abc", std::nullopt, ID_RUN_NORMAL, Start::Shown, "0"},
+        StateFileCase{"Empty", "", kEmpty, 0, Start::Shown, "0"},
+        StateFileCase{"OnlyWhiteSpace", " \r\n\t", kEmpty, 0, Start::Shown, "0"},
+        StateFileCase{"Missing", std::nullopt, kCantOpen, 0, Start::Shown, "0"}),
+    CaseName());
+
+class RunModes : public ConverterTest {
+protected:
+    void SetUp() override { StartNormally(); }
+};
+
+TEST_F(RunModes, RunCommandsMoveOnlyTheCheckMark) {
+    ASSERT_TRUE(hl::ChooseMenuCommand(wnd, ID_RUN_TRAYIZED));
+    EXPECT_TRUE(hl::IsMenuChecked(wnd, ID_RUN_TRAYIZED));
+    EXPECT_FALSE(hl::IsMenuChecked(wnd, ID_RUN_NORMAL));
+    EXPECT_FALSE(hl::IsMenuChecked(wnd, ID_RUN_MINIMIZED));
+
+    ASSERT_TRUE(hl::ChooseMenuCommand(wnd, ID_RUN_MINIMIZED));
+    EXPECT_TRUE(hl::IsMenuChecked(wnd, ID_RUN_MINIMIZED));
+    EXPECT_FALSE(hl::IsMenuChecked(wnd, ID_RUN_TRAYIZED));
+
+    // Nothing changes now: no tray, no minimizing, no timer, nothing written.
+    EXPECT_TRUE(hl::IsVisible(wnd));
+    EXPECT_FALSE(hl::IsMinimized(wnd));
+    EXPECT_TRUE(hl::TrayIcons().empty());
+    EXPECT_TRUE(hl::PendingTimers().empty());
+    EXPECT_EQ(dir.Read("ConvStat.Dat"), "0");
+
+    ASSERT_TRUE(hl::ChooseMenuCommand(wnd, ID_RUN_NORMAL));
+    EXPECT_TRUE(hl::IsMenuChecked(wnd, ID_RUN_NORMAL));
+    ASSERT_TRUE(hl::ChooseMenuCommand(wnd, ID_RUN_TRAYIZED));
+    ASSERT_TRUE(Click(IDC_EXIT));
+    EXPECT_EQ(dir.Read("ConvStat.Dat"), "2");
+}
+
+TEST_F(RunModes, ThePutToTrayButtonRegistersTheIconAndHidesTheWindow) {
+    ASSERT_TRUE(Click(IDC_TRAY));
+
+    EXPECT_FALSE(hl::IsVisible(wnd));
+    const auto icons = hl::TrayIcons();
+    ASSERT_EQ(icons.size(), 1u);
+    EXPECT_EQ(icons[0].cbSize, 88u);
+    EXPECT_EQ(icons[0].hWnd, wnd);
+    EXPECT_EQ(icons[0].uID, 1u);
+    EXPECT_EQ(icons[0].uFlags, static_cast<mfx::UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
+    EXPECT_EQ(icons[0].uCallbackMessage, static_cast<mfx::UINT>(WM_USER));
+    EXPECT_NE(icons[0].hIcon, nullptr);
+    EXPECT_STREQ(icons[0].szTip, "The Mensuratrix");
+}
+
+TEST_F(RunModes, OnlyThePressOfTheLeftButtonBringsTheWindowBack) {
+    ASSERT_TRUE(Click(IDC_TRAY));
+
+    for (const mfx::UINT mouse : std::initializer_list<mfx::UINT>{WM_MOUSEMOVE, WM_RBUTTONDOWN,
+                                                                  WM_RBUTTONUP, WM_LBUTTONUP}) {
+        ASSERT_TRUE(hl::SendTrayMouse(1, mouse));
+        EXPECT_FALSE(hl::IsVisible(wnd)) << "mouse message " << mouse;
+        EXPECT_EQ(hl::TrayIcons().size(), 1u);
+    }
+
+    ASSERT_TRUE(hl::SendTrayMouse(1, WM_LBUTTONDOWN));
+
+    EXPECT_TRUE(hl::IsVisible(wnd));
+    EXPECT_TRUE(hl::TrayIcons().empty());
+    ASSERT_FALSE(hl::TrayCalls().empty());
+    const hl::TrayCall& deletion = hl::TrayCalls().back();
+    EXPECT_EQ(deletion.message, static_cast<mfx::DWORD>(NIM_DELETE));
+    EXPECT_EQ(deletion.record.cbSize, 88u);
+    EXPECT_EQ(deletion.record.uID, 1u);
+    EXPECT_EQ(deletion.record.uFlags, 0u);
+    EXPECT_EQ(deletion.record.hWnd, wnd);
+}
+
+TEST_F(RunModes, EnterInTheInputFieldPutsTheWindowIntoTheTray) {
+    ASSERT_TRUE(hl::ClickInto(Ctl(IDC_INPUT)));
+    hl::StartMessageLog();
+
+    ASSERT_TRUE(hl::PressKey(VK_RETURN));
+    hl::StopMessageLog();
+
+    // The dialog manager's DM_GETDEFID shares its number with the tray callback and must get
+    // through to the default handling.
+    const auto& log = hl::MessageLog();
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [this](const hl::LoggedMessage& m) {
+        return m.hwnd == wnd && m.message == WM_USER && m.lParam == 0;
+    }));
+    EXPECT_FALSE(hl::IsVisible(wnd));
+    EXPECT_EQ(hl::TrayIcons().size(), 1u);
+}
+
+TEST_F(RunModes, AWindowTheTrayRefusesStaysVisible) {
+    hl::SetTrayAddFails(true);
+
+    ASSERT_TRUE(Click(IDC_TRAY));
+
+    EXPECT_TRUE(hl::IsVisible(wnd));
+    EXPECT_TRUE(hl::TrayIcons().empty());
+    // Not in the tray, so the exit deletes no icon.
+    ASSERT_TRUE(Click(IDC_EXIT));
+    EXPECT_TRUE(
+        std::none_of(hl::TrayCalls().begin(), hl::TrayCalls().end(), [](const hl::TrayCall& call) {
+            return call.message == static_cast<mfx::DWORD>(NIM_DELETE);
+        }));
+}
+
+TEST_F(RunModes, TheTrayStartOfATrayThatRefusesLeavesTheWindowVisible) {
+    ASSERT_TRUE(hl::ChooseMenuCommand(wnd, ID_RUN_TRAYIZED));
+    ASSERT_TRUE(Click(IDC_EXIT));
+    hl::Reset();
+    dlg = std::make_unique<CConverterDlg>();
+    hl::SetTrayAddFails(true);
+    ASSERT_TRUE(Start());
+
+    hl::TickTimers();
+
+    EXPECT_TRUE(hl::IsVisible(wnd));
+    EXPECT_TRUE(hl::TrayIcons().empty());
+    EXPECT_TRUE(hl::PendingTimers().empty());
+}
+
+TEST_F(RunModes, ARestartedShellGetsTheIconAgain) {
+    hl::RestartShell();
+    EXPECT_TRUE(hl::TrayIcons().empty()); // not in the tray: nothing to add
+
+    ASSERT_TRUE(Click(IDC_TRAY));
+    hl::RestartShell();
+
+    ASSERT_EQ(hl::TrayIcons().size(), 1u);
+    EXPECT_EQ(hl::TrayIcons()[0].uID, 1u);
+    EXPECT_FALSE(hl::IsVisible(wnd));
+    ASSERT_TRUE(hl::SendTrayMouse(1, WM_LBUTTONDOWN));
+    EXPECT_TRUE(hl::IsVisible(wnd));
+}
+
+TEST_F(RunModes, AShellThatComesBackWithoutATrayGivesTheWindowBack) {
+    ASSERT_TRUE(Click(IDC_TRAY));
+    hl::SetTrayAddFails(true);
+
+    hl::RestartShell();
+
+    EXPECT_TRUE(hl::IsVisible(wnd));
+    EXPECT_TRUE(hl::TrayIcons().empty());
+}
+
+TEST_F(RunModes, ClosingFromOutsideWhileInTheTrayLeavesNoIconBehind) {
+    ASSERT_TRUE(hl::ChooseMenuCommand(wnd, ID_RUN_MINIMIZED));
+    ASSERT_TRUE(Click(IDC_TRAY));
+
+    dlg->SendMessage(WM_CLOSE);
+
+    EXPECT_FALSE(hl::Exists(wnd));
+    EXPECT_TRUE(hl::TrayIcons().empty());
+    EXPECT_EQ(dir.Read("ConvStat.Dat"), "1");
+}
+
+TEST_F(RunModes, AStateFileThatCannotBeWrittenIsReportedAndTheExitGoesOn) {
+    std::filesystem::remove(dir.path() / "ConvStat.Dat");
+    std::filesystem::create_directory(dir.path() / "ConvStat.Dat");
+
+    ASSERT_TRUE(Click(IDC_EXIT));
+
+    ASSERT_EQ(hl::MessageBoxes().size(), 1u);
+    EXPECT_EQ(hl::MessageBoxes()[0].text, "Can't open ConvStat.Dat!");
+    EXPECT_EQ(hl::MessageBoxes()[0].caption, "File open error");
+    EXPECT_EQ(hl::MessageBoxes()[0].type, static_cast<mfx::UINT>(MB_ICONERROR));
+    EXPECT_FALSE(hl::Exists(wnd));
+    EXPECT_TRUE(hl::QuitPosted());
+}
+
+} // namespace
+} // namespace mx::test

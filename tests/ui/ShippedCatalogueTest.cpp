@@ -1,0 +1,44 @@
+// The converter window with the catalogue that the program ships.
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "tests/ui/ConverterFixture.h"
+
+namespace mx::test {
+namespace {
+
+namespace hl = mfx::headless;
+
+std::string ShippedCatalogue() {
+    std::ifstream in(MX_SHIPPED_CATALOGUE, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(ConverterTest, TheShippedCatalogueLoadsAndConverts) {
+    const std::string catalogue = ShippedCatalogue();
+    ASSERT_FALSE(catalogue.empty());
+    StartNormally(catalogue);
+    EXPECT_TRUE(hl::MessageBoxes().empty());
+
+    const auto categories = Items(IDC_CATEGORY);
+    EXPECT_EQ(categories.size(), 37u);
+    EXPECT_EQ(Sel(IDC_CATEGORY), 20);
+    const auto length = std::find(categories.begin(), categories.end(), "Length");
+    ASSERT_NE(length, categories.end());
+    const int lengthIndex = static_cast<int>(length - categories.begin());
+
+    hl::SetClipboardText("12.5 km\r\n");
+    ASSERT_TRUE(Click(IDC_PASTE));
+    EXPECT_EQ(Selections(), (std::vector<int>{lengthIndex, 1, 0}));
+    EXPECT_EQ(Result(), "12500");
+
+    // Texts are single-byte: the micro sign is the byte 0xB5.
+    ASSERT_TRUE(Type("3 \xB5m"));
+    EXPECT_EQ(hl::Items(Ctl(IDC_FROM_UNIT))[static_cast<std::size_t>(Sel(IDC_FROM_UNIT))],
+              "micrometre (\xB5m)");
+    EXPECT_EQ(Result(), "3e-006");
+}
+
+} // namespace
+} // namespace mx::test
