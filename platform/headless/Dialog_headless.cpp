@@ -14,8 +14,6 @@ namespace {
 constexpr DWORD kWsTabStop = 0x00010000;
 constexpr DWORD kWsVisible = 0x10000000;
 constexpr DWORD kWsDisabled = 0x08000000;
-constexpr DWORD kWsChild = 0x40000000;
-constexpr DWORD kWsSysMenu = 0x00080000;
 constexpr DWORD kWsMinimizeBox = 0x00020000;
 constexpr DWORD kWsMaximizeBox = 0x00010000;
 constexpr DWORD kDsAbsAlign = 0x01;

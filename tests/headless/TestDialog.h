@@ -53,6 +53,9 @@ protected:
     }
     void DoDataExchange(CDataExchange* pDX) override {
         CDialog::DoDataExchange(pDX);
+        if (GetTemplateId() != IDD_CONVERTER) {
+            return;
+        }
         DDX_Control(pDX, IDC_INPUT, m_edInput);
         DDX_Control(pDX, IDC_OUTPUT, m_edOutput);
         DDX_Control(pDX, IDC_CATEGORY, m_cbCategory);
