@@ -107,6 +107,32 @@ TEST(ShippedCatalogue, ListTextsAreUnique) {
     }
 }
 
+// A symbol is only worth its place if a quantity written with it finds its unit, typed into
+// the input field and pasted from the clipboard alike.
+TEST(ShippedCatalogue, EverySymbolIsFoundAfterANumberTypedOrPasted) {
+    const Catalogue& catalogue = Loaded();
+    for (std::size_t c = 0; c < catalogue.categories.size(); ++c) {
+        const Category& category = catalogue.categories[c];
+        for (std::size_t u = 0; u < category.units.size(); ++u) {
+            const std::string& symbol = category.units[u].symbol;
+            SCOPED_TRACE(category.name + " " + symbol);
+            const UnitMatch self{static_cast<int>(c), static_cast<int>(u)};
+
+            const std::string typed = "12.5 " + symbol;
+            const std::string_view candidate = ExtractTypedSymbol(typed);
+            EXPECT_EQ(candidate, symbol);
+            const std::vector<UnitMatch> typedMatches =
+                FindUnitsBySymbol(catalogue.categories, candidate);
+            EXPECT_NE(std::find(typedMatches.begin(), typedMatches.end(), self),
+                      typedMatches.end());
+
+            const ClipboardQuantity pasted = SplitClipboardQuantity("12.5 " + symbol + "\r\n");
+            EXPECT_EQ(pasted.outcome, ClipboardOutcome::NumberAndSymbol);
+            EXPECT_EQ(pasted.symbolText, symbol);
+        }
+    }
+}
+
 // The unit counts must match the lines: a count that is too small in the last category would
 // leave units unread, silently, among the notes.
 TEST(ShippedCatalogue, EveryLineBeforeTheNotesIsReadAsAUnit) {
