@@ -55,36 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Opening{"SystemMenuLowBits", WM_SYSCOMMAND, IDM_ABOUTBOX | 0x3}),
     [](const auto& param) { return std::string(param.param.name); });
 
-// Registers this driver as the open command of .html pages for the test's duration, so that
-// the page the program asks the shell to open is recorded instead of shown.
-class PageOpener {
-public:
-    PageOpener() {
-        std::array<char, MAX_PATH + 1> driver{};
-        GetModuleFileNameA(nullptr, driver.data(), static_cast<DWORD>(driver.size()));
-        const std::string command = "\"" + std::string(driver.data()) + "\" --record-page \"%1\"";
-        SetDefault(".html", "MxTestPage");
-        SetDefault("MxTestPage\\shell\\open\\command", command);
-    }
-    ~PageOpener() {
-        RegDeleteTreeA(HKEY_CLASSES_ROOT, "MxTestPage");
-        RegDeleteTreeA(HKEY_CLASSES_ROOT, ".html");
-    }
-    PageOpener(const PageOpener&) = delete;
-    PageOpener& operator=(const PageOpener&) = delete;
-
-private:
-    static void SetDefault(const char* key, const std::string& value) {
-        HKEY handle = nullptr;
-        if (RegCreateKeyExA(HKEY_CLASSES_ROOT, key, 0, nullptr, 0, KEY_WRITE, nullptr, &handle,
-                            nullptr) == ERROR_SUCCESS) {
-            RegSetValueExA(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                           static_cast<DWORD>(value.size() + 1));
-            RegCloseKey(handle);
-        }
-    }
-};
-
 using Help = Session;
 
 TEST_F(Help, MissingHelpPageIsReportedAndTheProgramGoesOn) {

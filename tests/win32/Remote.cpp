@@ -139,7 +139,10 @@ std::string ProgramPath() {
 
 Program::Program(const Workspace& workspace) : Program(workspace, ProgramPath()) {}
 
-Program::Program(const Workspace& workspace, const std::string& programPath) {
+Program::Program(const Workspace& workspace, const std::string& programPath)
+    : Program(workspace.Dir(), programPath) {}
+
+Program::Program(const std::filesystem::path& folder, const std::string& programPath) {
     if (programPath.empty()) {
         ADD_FAILURE() << "MX_PROGRAM names no program";
         return;
@@ -148,7 +151,7 @@ Program::Program(const Workspace& workspace, const std::string& programPath) {
     std::string commandLine = "\"" + programPath + "\"";
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
-    const std::string dir = workspace.Dir().string();
+    const std::string dir = folder.string();
     if (!CreateProcessA(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                         dir.c_str(), &startup, &m_process)) {
         ADD_FAILURE() << "cannot start " << program << ": error " << GetLastError();
@@ -391,6 +394,33 @@ std::optional<ClipboardBlock> ClipboardText() {
     }
     CloseClipboard();
     return result;
+}
+
+namespace {
+
+void SetClassDefault(const char* key, const std::string& value) {
+    HKEY handle = nullptr;
+    if (RegCreateKeyExA(HKEY_CLASSES_ROOT, key, 0, nullptr, 0, KEY_WRITE, nullptr, &handle,
+                        nullptr) == ERROR_SUCCESS) {
+        RegSetValueExA(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>(value.size() + 1));
+        RegCloseKey(handle);
+    }
+}
+
+} // namespace
+
+PageOpener::PageOpener() {
+    std::array<char, MAX_PATH + 1> driver{};
+    GetModuleFileNameA(nullptr, driver.data(), static_cast<DWORD>(driver.size()));
+    SetClassDefault(".html", "MxTestPage");
+    SetClassDefault("MxTestPage\\shell\\open\\command",
+                    "\"" + std::string(driver.data()) + "\" --record-page \"%1\"");
+}
+
+PageOpener::~PageOpener() {
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, "MxTestPage");
+    RegDeleteTreeA(HKEY_CLASSES_ROOT, ".html");
 }
 
 namespace {

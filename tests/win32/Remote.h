@@ -61,6 +61,8 @@ public:
     explicit Program(const Workspace& workspace);
     // Another copy of the program, for instance one placed in the workspace.
     Program(const Workspace& workspace, const std::string& programPath);
+    // The program started in a folder of its own choosing.
+    Program(const std::filesystem::path& folder, const std::string& programPath);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -114,6 +116,16 @@ struct ClipboardBlock {
     std::string bytes; // the whole block, as big as the system says it is
 };
 std::optional<ClipboardBlock> ClipboardText();
+
+// Registers this driver as the open command of .html pages while it lives, so that the page
+// the program asks the shell to open is recorded (PAGE.opened holds PAGE) instead of shown.
+class PageOpener {
+public:
+    PageOpener();
+    ~PageOpener();
+    PageOpener(const PageOpener&) = delete;
+    PageOpener& operator=(const PageOpener&) = delete;
+};
 
 // A command of the Unix side (xdotool) run from inside Wine, waited for.
 bool RunUnix(const std::string& commandLine, Duration timeout = 10000ms);

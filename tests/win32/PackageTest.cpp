@@ -1,0 +1,54 @@
+// The zip for users, unpacked (MX_PACKAGE names the folder): the program starts there with the
+// shipped catalogue, finds its help page and writes its state file there.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "tests/win32/Session.h"
+
+namespace mxtest {
+namespace {
+
+TEST(Package, UnpackedProgramRunsWithTheShippedCatalogueAndItsHelpPage) {
+    const char* folderName = std::getenv("MX_PACKAGE");
+    if (folderName == nullptr || *folderName == '\0') {
+        GTEST_SKIP() << "MX_PACKAGE names no unpacked package";
+    }
+    const std::filesystem::path folder(folderName);
+    ASSERT_TRUE(std::filesystem::exists(folder / "README.txt"));
+    const PageOpener opener;
+    Program program(folder, (folder / "Mensuratrix.exe").string());
+    ASSERT_TRUE(program.Started());
+
+    // The first start has no state file yet.
+    const auto box = program.WaitForMessageBox();
+    ASSERT_TRUE(box.has_value());
+    EXPECT_EQ(box->text, "Can't open ConvStat.Dat!");
+    Send(box->hwnd, WM_COMMAND, IDOK, 0);
+
+    const HWND main = program.WaitForWindow("The Mensuratrix");
+    ASSERT_NE(main, nullptr);
+    Settle(Item(main, IDC_INPUT));
+    EXPECT_GT(ComboItems(Item(main, IDC_CATEGORY)).size(), 10u);
+    EXPECT_NE(Send(Item(main, IDC_CATEGORY), CB_GETCURSEL), CB_ERR);
+    EXPECT_FALSE(Text(Item(main, IDC_OUTPUT)).empty());
+
+    Post(main, WM_COMMAND, ID_HELP, 0);
+    const auto opened = folder / "Mensuratrix.html.opened";
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(opened); }));
+    std::ifstream in(opened);
+    std::string page;
+    std::getline(in, page);
+    EXPECT_EQ(std::filesystem::path(page), folder / "Mensuratrix.html");
+
+    Post(main, WM_COMMAND, IDC_EXIT, 0);
+    EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+    std::ifstream state(folder / "ConvStat.Dat");
+    std::string mode;
+    std::getline(state, mode);
+    EXPECT_EQ(mode, "0");
+}
+
+} // namespace
+} // namespace mxtest
