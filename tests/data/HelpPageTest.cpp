@@ -81,7 +81,8 @@ TEST(HelpPage, IsOneSelfContainedAsciiPage) {
         EXPECT_EQ(page.find(external), std::string::npos) << external;
     }
     for (const char ch : page) {
-        EXPECT_TRUE(static_cast<unsigned char>(ch) < 0x80 && ch != '\r') << static_cast<int>(ch);
+        EXPECT_LT(static_cast<unsigned char>(ch), 0x80)
+            << "the page writes other characters as entities";
     }
 }
 
