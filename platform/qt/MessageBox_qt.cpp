@@ -98,7 +98,9 @@ int CWnd::MessageBox(std::string_view text, std::string_view caption, UINT nType
     if (owner != nullptr && owner->dialog != nullptr) {
         owner = owner->dialog;
     }
-    if (owner != nullptr && owner->Widget() != nullptr) {
+    // Over a window on the screen; a hidden owner (start-up, the tray) leaves the box centred on
+    // the screen, where Windows puts every message box.
+    if (owner != nullptr && owner->Widget() != nullptr && owner->visible) {
         owner->Widget()->winId();
         box.winId();
         if (QWindow* handle = box.windowHandle()) {
