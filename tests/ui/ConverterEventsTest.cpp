@@ -192,6 +192,10 @@ TEST_F(ConverterTest, AListWithoutSelectionConvertsOnceTheUserChoosesUnits) {
     ASSERT_TRUE(Type("4 s"));
     EXPECT_EQ(Selections(), (std::vector<int>{1, 0, 0}));
     EXPECT_EQ(Result(), "4");
+
+    // Back to the category whose default unit lies outside it: no result of other units stays.
+    ASSERT_TRUE(Choose(IDC_CATEGORY, 0));
+    EXPECT_EQ(Result(), "");
 }
 
 } // namespace
