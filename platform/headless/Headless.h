@@ -176,6 +176,12 @@ std::vector<PendingTimer> PendingTimers();
 // by the posted messages it caused.
 void TickTimers();
 
+// The quit message (PostQuitMessage, or the main window's destruction) and its code. CWinApp::Run
+// delivers posted messages and lets timers elapse until the quit message comes and then returns
+// ExitInstance(); when nothing is left that could ever bring it (no posted message, no timer) it
+// returns -1 instead of waiting. AfxWinMain names the application and its help page after
+// argv[0] and returns the status of AfxExitProcess without running the loop when the program
+// ended its process during InitInstance.
 bool QuitPosted();
 int QuitCode();
 // AfxExitProcess: whether the program asked to end the process, and with which status.
