@@ -129,5 +129,28 @@ TEST_F(Tray, ClosedFromOutsideWhileInTheTrayStillWritesTheMode) {
     EXPECT_EQ(m_workspace.Read("ConvStat.Dat"), std::optional<std::string>("2"));
 }
 
+TEST_F(Tray, ReadOnlyStateFileIsReportedAtExitAndKeepsItsContent) {
+    Start(std::string("1"));
+    ASSERT_TRUE(WaitUntil([&] { return IsIconic(m_main) != FALSE; }));
+    const std::string path = (m_workspace.Dir() / "ConvStat.Dat").string();
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    // Wine keeps the attribute as missing write permission, which root does not need.
+    const HANDLE probe = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
+        GTEST_SKIP() << "this user can write a read-only file (root under Wine)";
+    }
+    Click(ID_RUN_TRAYIZED);
+    Post(m_main, WM_COMMAND, IDC_EXIT, 0);
+    const auto box = m_program->WaitForMessageBox();
+    ASSERT_TRUE(box.has_value()) << "no message box";
+    EXPECT_EQ(box->text, "Can't open ConvStat.Dat!");
+    EXPECT_EQ(box->caption, "File open error");
+    Send(box->hwnd, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(m_program->WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_EQ(m_workspace.Read("ConvStat.Dat"), std::optional<std::string>("1"));
+}
+
 } // namespace
 } // namespace mxtest
