@@ -209,8 +209,13 @@ class Source:
 
     def read_rc(self, path):
         self.files.append(path)
-        with open(path, encoding="ascii") as f:
-            lines = strip_comments(f.read())
+        with open(path, "rb") as f:
+            raw = f.read()
+        for n, line in enumerate(raw.split(b"\n"), 1):
+            if any(b > 0x7E for b in line):
+                raise RcError(f"{path}:{n}: non-ASCII character in a narrow string or text; "
+                              "write it as L\"\\x...\"")
+        lines = strip_comments(raw.decode("ascii"))
         for n, line in enumerate(lines, 1):
             where = f"{path}:{n}"
             stripped = line.strip()
@@ -382,6 +387,8 @@ class Parser:
             self.i += 1
         if self.i == start:
             t = self.peek()
+            if t is not None and t.kind == "name":
+                raise RcError(f"{t.where}: unknown name {t.value} (is resource.h included?)")
             raise RcError(f"{t.where if t else 'end of file'}: expected a value")
         return Expr(self.toks[start:self.i], self.defines).value()
 
