@@ -32,20 +32,6 @@ protected:
     }
 };
 
-// The first icon of the notification area that Wine shows in a window of its own when there is
-// no desktop: the icons sit in square cells as high as its client area.
-std::optional<POINT> FirstTrayIcon() {
-    const HWND tray = FindWindowA(nullptr, "Wine System Tray");
-    if (tray == nullptr || !IsWindowVisible(tray)) {
-        return std::nullopt;
-    }
-    RECT client{};
-    GetClientRect(tray, &client);
-    POINT centre{client.bottom / 2, client.bottom / 2};
-    ClientToScreen(tray, &centre);
-    return centre;
-}
-
 TEST_F(Desktop, TypeAQuantityPressEnterAndClickTheTrayIcon) {
     StartVisible();
     ASSERT_TRUE(FocusConverter());

@@ -410,6 +410,19 @@ void SetClassDefault(const char* key, const std::string& value) {
 
 } // namespace
 
+std::optional<POINT> FirstTrayIcon() {
+    const HWND tray = FindWindowA(nullptr, "Wine System Tray");
+    if (tray == nullptr || !IsWindowVisible(tray)) {
+        return std::nullopt;
+    }
+    // The icons sit in square cells as high as the window's client area.
+    RECT client{};
+    GetClientRect(tray, &client);
+    POINT centre{client.bottom / 2, client.bottom / 2};
+    ClientToScreen(tray, &centre);
+    return centre;
+}
+
 PageOpener::PageOpener() {
     std::array<char, MAX_PATH + 1> driver{};
     GetModuleFileNameA(nullptr, driver.data(), static_cast<DWORD>(driver.size()));

@@ -11,6 +11,8 @@
 #endif
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -116,6 +118,10 @@ struct ClipboardBlock {
     std::string bytes; // the whole block, as big as the system says it is
 };
 std::optional<ClipboardBlock> ClipboardText();
+
+// The screen position of the first icon in the notification area that Wine shows in a window
+// of its own when there is no desktop; nothing while that window is hidden (it has no icons).
+std::optional<POINT> FirstTrayIcon();
 
 // Registers this driver as the open command of .html pages while it lives, so that the page
 // the program asks the shell to open is recorded (PAGE.opened holds PAGE) instead of shown.

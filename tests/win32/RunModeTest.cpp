@@ -129,6 +129,29 @@ TEST_F(Tray, ClosedFromOutsideWhileInTheTrayStillWritesTheMode) {
     EXPECT_EQ(m_workspace.Read("ConvStat.Dat"), std::optional<std::string>("2"));
 }
 
+TEST_F(Tray, IconComesBackWhenTheShellRestarts) {
+    Start();
+    Click(IDC_TRAY);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(m_main) == FALSE; }));
+    ASSERT_TRUE(WaitUntil([] { return FirstTrayIcon().has_value(); })) << "no tray icon";
+
+    // A restarted shell has forgotten the icon, then says so to every window.
+    NOTIFYICONDATAA forgotten{};
+    forgotten.cbSize = NOTIFYICONDATAA_V1_SIZE;
+    forgotten.hWnd = m_main;
+    forgotten.uID = 1;
+    ASSERT_TRUE(Shell_NotifyIconA(NIM_DELETE, &forgotten));
+    ASSERT_TRUE(WaitUntil([] { return !FirstTrayIcon().has_value(); }));
+    Post(m_main, RegisterWindowMessageA("TaskbarCreated"));
+    Settle();
+    EXPECT_TRUE(WaitUntil([] { return FirstTrayIcon().has_value(); })) << "the icon stayed away";
+    EXPECT_FALSE(IsWindowVisible(m_main));
+
+    Post(m_main, WM_USER, 1, WM_LBUTTONDOWN);
+    Settle();
+    EXPECT_TRUE(IsWindowVisible(m_main));
+}
+
 TEST_F(Tray, ReadOnlyStateFileIsReportedAtExitAndKeepsItsContent) {
     Start(std::string("1"));
     ASSERT_TRUE(WaitUntil([&] { return IsIconic(m_main) != FALSE; }));
