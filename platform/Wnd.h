@@ -107,6 +107,8 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 
 class CEdit : public CWnd {
 public:
+    // EM_SETSEL (start -1 removes the selection, end -1 means the end of the text), then
+    // EM_SCROLLCARET unless bNoScroll.
     void SetSel(int nStartChar, int nEndChar, BOOL bNoScroll = FALSE);
     void GetSel(int& nStartChar, int& nEndChar) const;
     void ScrollCaret(); // EM_SCROLLCARET

@@ -2,6 +2,7 @@
 // CreateDialogIndirect, the modal loop of DoModal, EndDialog, and the dialog manager's default
 // window procedure.
 #include <algorithm>
+#include <charconv>
 
 #include "platform/Resources.h"
 #include "platform/WinApp.h"
@@ -79,8 +80,14 @@ void AddControl(HWND dialog, const ControlTemplate& c, BaseUnits units) {
     r->rect = {ToPixelsX(c.x, units), ToPixelsY(c.y, units), ToPixelsX(c.x + c.cx, units),
                ToPixelsY(c.y + c.cy, units)};
     if (r->kind == WindowKind::Static && (c.style & 0x1Fu) == 0x03u) { // SS_ICON
+        // The text names the icon resource by number; anything else shows no icon.
+        UINT iconId = 0;
+        const auto [end, error] =
+            std::from_chars(c.text.data(), c.text.data() + c.text.size(), iconId);
+        if (error == std::errc() && end == c.text.data() + c.text.size()) {
+            r->bigIcon = LoadIcon(iconId);
+        }
         r->text.clear();
-        r->bigIcon = LoadIcon(static_cast<UINT>(std::stoul(std::string(c.text))));
     }
     const bool isDefault = r->kind == WindowKind::Button && (c.style & 0x0Fu) == kBsDefPushButton;
     const int id = r->id;
