@@ -2,6 +2,7 @@
 // the one-shot tray timer.
 #include <algorithm>
 
+#include "platform/Resources.h"
 #include "tests/ui/ConverterFixture.h"
 
 namespace mx::test {
@@ -92,6 +93,19 @@ INSTANTIATE_TEST_SUITE_P(
         StateFileCase{"Missing", std::nullopt, kCantOpen, 0, Start::Shown, "0"}),
     CaseName());
 
+TEST_F(ConverterTest, AMinimizedStartRestoresAtTheTemplatesPlace) {
+    WriteFiles();
+    WriteState("1");
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(hl::IsMinimized(wnd));
+
+    ASSERT_TRUE(hl::RestoreFromTaskbar(wnd));
+
+    EXPECT_FALSE(hl::IsMinimized(wnd));
+    EXPECT_EQ(hl::WindowRect(wnd).left, 0);
+    EXPECT_EQ(hl::WindowRect(wnd).top, 0);
+}
+
 class RunModes : public ConverterTest {
 protected:
     void SetUp() override { StartNormally(); }
@@ -132,7 +146,7 @@ TEST_F(RunModes, ThePutToTrayButtonRegistersTheIconAndHidesTheWindow) {
     EXPECT_EQ(icons[0].uID, 1u);
     EXPECT_EQ(icons[0].uFlags, static_cast<mfx::UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
     EXPECT_EQ(icons[0].uCallbackMessage, static_cast<mfx::UINT>(WM_USER));
-    EXPECT_NE(icons[0].hIcon, nullptr);
+    EXPECT_EQ(icons[0].hIcon, mfx::LoadIcon(IDR_MAINFRAME));
     EXPECT_STREQ(icons[0].szTip, "The Mensuratrix");
 }
 
