@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPalette>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTextOption>
@@ -65,6 +66,12 @@ public:
         auto* edit = new QLineEdit(parent); // owned by the parent widget
         widget = edit;
         edit->setReadOnly((t.style & style::kEsReadOnly) != 0);
+        if (edit->isReadOnly()) {
+            // A read-only edit shows the dialog's face colour behind its text, as on Windows.
+            QPalette palette = edit->palette();
+            palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+            edit->setPalette(palette);
+        }
         if ((t.style & style::kEsRight) != 0) {
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         } else if ((t.style & style::kEsCenter) != 0) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QSessionManager>
 #include <string>
 
 #include "platform/WinApp.h"
@@ -47,6 +48,22 @@ Session::Session(int argc, char** argv) : m_argc(argc) {
     QApplication::setQuitOnLastWindowClosed(false);
     m_manager = std::make_unique<DialogManager>();
     m_app->installEventFilter(m_manager.get());
+#ifndef QT_NO_SESSIONMANAGER
+    // Logging out: the desktop's session manager asks before it ends the session, as Windows
+    // does with WM_QUERYENDSESSION and WM_ENDSESSION.
+    QObject::connect(m_app.get(), &QGuiApplication::commitDataRequest, m_app.get(),
+                     [](QSessionManager& manager) {
+                         CWnd* main = AfxGetMainWnd();
+                         if (main == nullptr) {
+                             return;
+                         }
+                         if (main->SendMessage(WM_QUERYENDSESSION, 0, 0) == 0) {
+                             manager.cancel();
+                             return;
+                         }
+                         main->SendMessage(WM_ENDSESSION, TRUE, 0);
+                     });
+#endif
     if (CWinApp* app = AfxGetApp()) {
         NameApplication(*app);
     }

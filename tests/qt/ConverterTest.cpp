@@ -191,6 +191,12 @@ TEST_F(ConverterTest, MinimizingAndRestoringEachTakeTheClipboard) {
     EXPECT_EQ(Text(IDC_FROM_UNIT), "international inch (in)");
 }
 
+TEST_F(ConverterTest, AltAndTheUnderlinedLetterClicksTheButton) {
+    QTest::keyClick(Input(), Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(WaitFor([&] { return !Window()->isVisible(); }));
+    EXPECT_NE(mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1), nullptr);
+}
+
 TEST_F(ConverterTest, EscapeMinimizesTheWindow) {
     QTest::keyClick(Input(), Qt::Key_Escape);
     EXPECT_TRUE(m_dlg->IsIconic());

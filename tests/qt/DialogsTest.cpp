@@ -4,7 +4,9 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QListWidget>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <fstream>
 
@@ -130,6 +132,36 @@ TEST_F(DialogsTest, AboutBoxOpensFromTheMenuBarAndEndsWithEscape) {
                         EXPECT_EQ(d.result, IDCANCEL);
                     });
     EXPECT_TRUE(m_dlg->IsWindowEnabled());
+}
+
+TEST_F(DialogsTest, SystemMenuOfAltSpaceOpensTheAboutBox) {
+    // The window manager's menu is out of reach; Alt+Space shows the program's system menu.
+    QTimer pick;
+    pick.setInterval(5);
+    QObject::connect(&pick, &QTimer::timeout, &pick, [&pick] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        pick.stop();
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QStringLiteral("&About Mensuratrix...")) {
+                menu->close();
+                action->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no About item in the system menu";
+        menu->close();
+    });
+    pick.start();
+    WithModalDialog(
+        [&] { QTest::keyClick(ControlWidget(IDC_INPUT), Qt::Key_Space, Qt::AltModifier); },
+        [&](mfx::qt::DialogWindow& d) {
+            EXPECT_EQ(d.Widget()->windowTitle(), QStringLiteral("About Mensuratrix"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_EQ(d.result, IDOK);
+        });
 }
 
 TEST_F(DialogsTest, HelpButtonAndF1OpenTheHelpPageBesideTheProgram) {
