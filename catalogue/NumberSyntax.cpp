@@ -82,11 +82,13 @@ template <class T> T Nearest(std::string_view number) {
         number.remove_prefix(1);
     }
     std::string rewritten;
-    const std::size_t marker = number.find_first_of("dD");
-    if (marker != std::string_view::npos) {
-        rewritten.assign(number);
-        rewritten[marker] = 'e';
-        number = rewritten;
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        if (number[i] == 'd' || number[i] == 'D') {
+            rewritten.assign(number);
+            rewritten[i] = 'e';
+            number = rewritten;
+            break;
+        }
     }
     T value{};
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
