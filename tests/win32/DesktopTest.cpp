@@ -73,7 +73,9 @@ TEST_F(Desktop, F1AsksForHelpAndShiftF1DoesNot) {
 }
 
 // Screenshots of the converter window and a table dialog, written to the folder named by
-// MX_SCREENSHOTS (a Unix path); skipped without it.
+// MX_SCREENSHOTS (a Unix path); skipped without it. For the documentation:
+//   MX_SCREENSHOTS=$PWD/docs tests/win32/run-driver DRIVER.exe Mensuratrix.exe
+//   --gtest_filter=Desktop.Screenshots
 TEST_F(Desktop, Screenshots) {
     const char* folder = std::getenv("MX_SCREENSHOTS");
     if (folder == nullptr || *folder == '\0') {
@@ -97,14 +99,14 @@ TEST_F(Desktop, Screenshots) {
     FocusControl(m_main, Control(IDC_INPUT));
     Settle();
     Sleep(300);
-    EXPECT_TRUE(shoot(m_main, "converter.png"));
+    EXPECT_TRUE(shoot(m_main, "win32-converter.png"));
 
     PostCommand(ID_TABLES_PHYSICAL);
     const HWND table = m_program->WaitForWindow("Physical constants");
     ASSERT_NE(table, nullptr);
     Send(Item(table, IDC_TABLE), LB_SETCURSEL, 13);
     Sleep(300);
-    EXPECT_TRUE(shoot(table, "constants.png"));
+    EXPECT_TRUE(shoot(table, "win32-constants.png"));
     PostKey(Item(table, IDOK), VK_RETURN);
 }
 
