@@ -111,6 +111,22 @@ TEST_F(StateFile, AFileThatCannotBeCreatedIsReported) {
     EXPECT_FALSE(WriteRunMode(folder.Path() / "missing" / "ConvStat.Dat", 1) == std::nullopt);
 }
 
+TEST_F(StateFile, AReadOnlyFileKeepsItsContent) {
+    const auto path = folder.Write("ConvStat.Dat", "1");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    const auto written = WriteRunMode(path, 2);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    if (written.has_value()) {
+        EXPECT_EQ(*written, StateError::CantOpen);
+        EXPECT_EQ(folder.Read("ConvStat.Dat"), "1");
+        return;
+    }
+    EXPECT_EQ(folder.Read("ConvStat.Dat"), "2");
+    GTEST_SKIP() << "this account may write read-only files";
+}
+
 TEST(StateMessages, TextAndCaptionOfEachError) {
     EXPECT_EQ(StateErrorMessage(StateError::CantOpen), "Can't open ConvStat.Dat!");
     EXPECT_EQ(StateErrorCaption(StateError::CantOpen), "File open error");
