@@ -6,6 +6,8 @@
 #include <QListView>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <fstream>
+#include <iterator>
 
 #include "platform/qt/Shell_qt.h"
 #include "resources/resource.h"
@@ -201,6 +203,32 @@ TEST_F(ConverterTest, EscapeMinimizesTheWindow) {
     QTest::keyClick(Input(), Qt::Key_Escape);
     EXPECT_TRUE(m_dlg->IsIconic());
     EXPECT_NE(Main(), nullptr);
+}
+
+// The catalogue the program ships with, through the same window.
+class ShippedCatalogueTest : public QtProgram {};
+
+TEST_F(ShippedCatalogueTest, KilometresToMilesByTypingAndKeys) {
+    std::ifstream shipped(MX_SHIPPED_CATALOGUE, std::ios::binary);
+    ASSERT_TRUE(shipped) << MX_SHIPPED_CATALOGUE;
+    Write("ConvData.Dat", std::string(std::istreambuf_iterator<char>(shipped), {}));
+    Write("ConvStat.Dat", "0");
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(Messages().empty());
+    auto* category = Control<QComboBox>(IDC_CATEGORY);
+    EXPECT_GT(category->count(), 30);
+
+    QTest::keyClicks(Control<QLineEdit>(IDC_INPUT), "12.5 km");
+    EXPECT_EQ(Text(IDC_CATEGORY), "Length");
+    EXPECT_EQ(Text(IDC_FROM_UNIT), "kilometre (km)");
+    auto* to = Control<QComboBox>(IDC_TO_UNIT);
+    const int mile = to->findText(QStringLiteral("mile (mi)"));
+    ASSERT_GT(mile, to->currentIndex());
+    for (int i = to->currentIndex(); i < mile; ++i) {
+        QTest::keyClick(to, Qt::Key_Down);
+    }
+    EXPECT_EQ(Text(IDC_TO_UNIT), "mile (mi)");
+    EXPECT_EQ(Text(IDC_OUTPUT), "7.76714");
 }
 
 } // namespace
