@@ -335,7 +335,6 @@ INT_PTR CDialog::DoModal() {
         headless::ModalRun run{
             m_nIDTemplate, hwnd,    owner, owner != nullptr && !Record(owner)->enabled,
             r->centred,    r->rect, 0,     false};
-        ++w.modalDepth;
         if (!r->endRequested && IsLive(hwnd)) {
             if (!w.modalHandlers.empty()) {
                 auto handler = std::move(w.modalHandlers.front());
@@ -349,7 +348,6 @@ INT_PTR CDialog::DoModal() {
             r->endResult = IDCANCEL;
             run.leftOpen = true;
         }
-        --w.modalDepth;
         result = IsLive(hwnd) || r->endRequested ? r->endResult : -1;
         run.result = result;
         w.modalRuns.push_back(run);

@@ -144,7 +144,6 @@ struct World {
 
     std::deque<std::function<void(HWND)>> modalHandlers;
     std::vector<ModalRun> modalRuns;
-    int modalDepth = 0;
 
     // Clipboard
     bool clipboardOpen = false;
