@@ -64,8 +64,9 @@ int CConverterDlg::OnCreate(LPCREATESTRUCT /*lpCreateStruct*/) {
     m_bReady = FALSE;
     m_nRunMode = mx::kRunNormal;
     if (!LoadData()) {
-        // The message has been shown; without a catalogue there is nothing to run.
-        AfxExitProcess(0);
+        // The message has been shown; without a catalogue there is nothing to run. The status
+        // is 1, not 0: a failed start must not look like a normal end to whoever started us.
+        AfxExitProcess(1);
         return -1;
     }
     m_nCategory = m_nDefaultCategory;

@@ -204,7 +204,7 @@ TEST_F(StartupTest, MessageBoxWhileInTheTrayDoesNotEndTheProgram) {
     EXPECT_NE(Main(), nullptr);
 }
 
-TEST_F(StartupTest, MissingCatalogueEndsTheProcessWithStatusZeroAfterItsMessage) {
+TEST_F(StartupTest, MissingCatalogueEndsTheProcessWithStatusOneAfterItsMessage) {
     std::filesystem::remove(Folder() / "ConvData.Dat");
     EXPECT_EXIT(
         {
@@ -215,7 +215,7 @@ TEST_F(StartupTest, MissingCatalogueEndsTheProcessWithStatusZeroAfterItsMessage)
             std::fprintf(stderr, "still running\n");
             std::exit(3);
         },
-        ::testing::ExitedWithCode(0), "message box \\[File open error\\] Can't open ConvData.Dat!");
+        ::testing::ExitedWithCode(1), "message box \\[File open error\\] Can't open ConvData.Dat!");
     EXPECT_FALSE(std::filesystem::exists(Folder() / "ConvStat.Dat"));
 }
 

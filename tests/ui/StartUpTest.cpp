@@ -116,7 +116,7 @@ struct FailedLoadCase {
 
 class FailedLoad : public ConverterTest, public ::testing::WithParamInterface<FailedLoadCase> {};
 
-TEST_P(FailedLoad, ShowsItsMessageAndEndsWithStatusZeroWithoutShowingTheWindow) {
+TEST_P(FailedLoad, ShowsItsMessageAndEndsWithStatusOneWithoutShowingTheWindow) {
     const FailedLoadCase& c = GetParam();
     if (c.catalogue) {
         WriteFiles(*c.catalogue);
@@ -130,7 +130,7 @@ TEST_P(FailedLoad, ShowsItsMessageAndEndsWithStatusZeroWithoutShowingTheWindow) 
     EXPECT_EQ(hl::MessageBoxes()[0].type, static_cast<mfx::UINT>(MB_ICONERROR));
     EXPECT_FALSE(hl::MessageBoxes()[0].ownerVisible);
     EXPECT_TRUE(hl::ExitRequested());
-    EXPECT_EQ(hl::ExitStatus(), 0);
+    EXPECT_EQ(hl::ExitStatus(), 1);
     for (mfx::HWND top : hl::TopLevelWindows()) {
         EXPECT_FALSE(hl::IsVisible(top));
     }

@@ -50,7 +50,7 @@ struct BadCatalogue {
 
 class StartupFailure : public ::testing::TestWithParam<BadCatalogue> {};
 
-TEST_P(StartupFailure, ShowsTheLoadErrorAndEndsWithStatusZeroWritingNothing) {
+TEST_P(StartupFailure, ShowsTheLoadErrorAndEndsWithStatusOneWritingNothing) {
     const BadCatalogue& bad = GetParam();
     Workspace workspace;
     if (bad.content) {
@@ -66,7 +66,7 @@ TEST_P(StartupFailure, ShowsTheLoadErrorAndEndsWithStatusZeroWritingNothing) {
     EXPECT_TRUE(main == nullptr || !IsWindowVisible(main));
 
     Send(box->hwnd, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(1));
     EXPECT_FALSE(workspace.Exists("ConvStat.Dat"));
 }
 
