@@ -35,7 +35,7 @@ std::unordered_map<::HWND, ::WNDPROC>& Originals() {
 
 // Control wrappers bound by DDX_Control are not routed, so they would keep the handles of
 // destroyed controls; they let go when their dialog goes.
-::BOOL CALLBACK DetachChild(::HWND hChild, ::LPARAM) {
+::BOOL CALLBACK DetachChild(::HWND hChild, ::LPARAM) noexcept {
     if (OriginalProc(hChild) == nullptr) {
         if (CWnd* wnd = CWnd::FromHandlePermanent(FromWin(hChild))) {
             wnd->Detach();
@@ -44,7 +44,10 @@ std::unordered_map<::HWND, ::WNDPROC>& Originals() {
     return TRUE;
 }
 
-::LRESULT CALLBACK RoutingProc(::HWND hWnd, ::UINT message, ::WPARAM wParam, ::LPARAM lParam) {
+// The system calls these: nothing may unwind into its frames (noexcept ends the program
+// instead).
+::LRESULT CALLBACK RoutingProc(::HWND hWnd, ::UINT message, ::WPARAM wParam,
+                               ::LPARAM lParam) noexcept {
     CWnd* wnd = CWnd::FromHandlePermanent(FromWin(hWnd));
     if (wnd == nullptr) {
         return CallOriginal(hWnd, message, wParam, lParam);
@@ -76,7 +79,7 @@ bool IsDialogWindow(::HWND hWnd) {
     return ::GetClassNameA(hWnd, name, sizeof name) > 0 && std::string_view(name) == "#32770";
 }
 
-::LRESULT CALLBACK CreationHookProc(int code, ::WPARAM wParam, ::LPARAM lParam) {
+::LRESULT CALLBACK CreationHookProc(int code, ::WPARAM wParam, ::LPARAM lParam) noexcept {
     const ::HHOOK hook = g_pending.hook;
     auto* hWnd = reinterpret_cast<::HWND>(wParam);
     // Only the dialog itself: the system may create helper windows of its own on the way.
@@ -117,7 +120,7 @@ CreationHook::~CreationHook() {
     return it != Originals().end() ? it->second : nullptr;
 }
 
-::INT_PTR CALLBACK PassThroughDialogProc(::HWND, ::UINT, ::WPARAM, ::LPARAM) {
+::INT_PTR CALLBACK PassThroughDialogProc(::HWND, ::UINT, ::WPARAM, ::LPARAM) noexcept {
     return FALSE;
 }
 

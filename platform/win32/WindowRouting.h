@@ -26,6 +26,6 @@ public:
 // The procedure given to CreateDialogParam and DialogBoxParam. A routed dialog's messages
 // reach the framework through its window procedure already, so this one asks the dialog
 // manager for the default handling of every message.
-::INT_PTR CALLBACK PassThroughDialogProc(::HWND, ::UINT, ::WPARAM, ::LPARAM);
+::INT_PTR CALLBACK PassThroughDialogProc(::HWND, ::UINT, ::WPARAM, ::LPARAM) noexcept;
 
 } // namespace mfx::win32
