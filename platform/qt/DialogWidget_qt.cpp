@@ -17,7 +17,8 @@ void DialogWidget::closeEvent(QCloseEvent* event) {
     // The close box, as on Windows: SC_CLOSE, whose default processing sends WM_CLOSE. The
     // program decides whether the window goes.
     event->ignore();
-    if (m_window != nullptr) {
+    // A disabled window (the owner of a modal dialog) takes no close request, as on Windows.
+    if (m_window != nullptr && m_window->enabled) {
         Send(m_window, WM_SYSCOMMAND, SC_CLOSE, 0);
     }
 }
