@@ -199,6 +199,23 @@ TEST_F(ConverterTest, AltAndTheUnderlinedLetterClicksTheButton) {
     EXPECT_NE(mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1), nullptr);
 }
 
+TEST_F(ConverterTest, RestoringByTheWindowManagerTakesTheClipboardToo) {
+    QTest::mouseClick(Control<QPushButton>(IDC_MINIMIZE), Qt::LeftButton);
+    ASSERT_TRUE(m_dlg->IsIconic());
+    SetClipboard(QStringLiteral("8 km"));
+    Window()->setWindowState(Qt::WindowNoState); // as a click on the taskbar entry does
+    EXPECT_FALSE(m_dlg->IsIconic());
+    EXPECT_EQ(Text(IDC_INPUT), "8");
+    EXPECT_EQ(Text(IDC_FROM_UNIT), "kilometre (km)");
+}
+
+TEST_F(ConverterTest, ClipboardTextEndsAtItsFirstNul) {
+    SetClipboard(QStringLiteral("7 in") + QChar(u'\0') + QStringLiteral("1 km"));
+    QTest::mouseClick(Control<QPushButton>(IDC_PASTE), Qt::LeftButton);
+    EXPECT_EQ(Text(IDC_INPUT), "7");
+    EXPECT_EQ(Text(IDC_FROM_UNIT), "international inch (in)");
+}
+
 TEST_F(ConverterTest, EscapeMinimizesTheWindow) {
     QTest::keyClick(Input(), Qt::Key_Escape);
     EXPECT_TRUE(m_dlg->IsIconic());
