@@ -152,6 +152,14 @@ TEST_F(Tray, IconComesBackWhenTheShellRestarts) {
     EXPECT_TRUE(IsWindowVisible(m_main));
 }
 
+TEST_F(Tray, TheSessionsEndKeepsTheMode) {
+    Start();
+    Click(ID_RUN_TRAYIZED);
+    EXPECT_NE(Send(m_main, WM_QUERYENDSESSION, 0, 0), 0);
+    Send(m_main, WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(m_workspace.Read("ConvStat.Dat"), std::optional<std::string>("2"));
+}
+
 TEST_F(Tray, ReadOnlyStateFileIsReportedAtExitAndKeepsItsContent) {
     Start(std::string("1"));
     ASSERT_TRUE(WaitUntil([&] { return IsIconic(m_main) != FALSE; }));
