@@ -122,11 +122,8 @@ public:
                 end = length;
             }
             start = std::min(start, length);
-            if (start <= end) {
-                edit->setSelection(start, end - start);
-            } else {
-                edit->setSelection(start, end - start); // caret at the lower end, as given
-            }
+            // The caret goes to the end given, also when it lies before the start.
+            edit->setSelection(start, end - start);
             return TRUE;
         }
         case EM_GETSEL: {

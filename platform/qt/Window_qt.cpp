@@ -2,17 +2,16 @@
 // processing (what Win32's dialog manager does when the program does not handle a message).
 #include "platform/qt/Window_qt.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
-
-#include <QApplication>
-#include <QGuiApplication>
 
 #include "platform/WinApp.h"
 #include "platform/qt/DialogWidget_qt.h"
