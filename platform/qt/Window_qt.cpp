@@ -1,24 +1,16 @@
-// Handle bookkeeping, message delivery, showing and destroying windows, and a dialog's default
-// processing (what Win32's dialog manager does when the program does not handle a message).
+// Handle bookkeeping and message delivery: which windows are live, the object a message goes
+// to, posted messages, and the freeing of destroyed windows once the event loop has unwound.
 #include "platform/qt/Window_qt.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QGuiApplication>
-#include <QPointer>
-#include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
 
-#include "platform/WinApp.h"
 #include "platform/qt/DialogWidget_qt.h"
-#include "platform/qt/Resources_qt.h"
-#include "platform/qt/Shell_qt.h"
-#include "platform/qt/Styles_qt.h"
 #include "platform/qt/Text_qt.h"
+#include "platform/qt/WindowRegistry_qt.h"
 
 namespace mfx {
 
@@ -46,29 +38,6 @@ public:
 private:
     std::unique_ptr<WindowHandle> m_handle;
 };
-
-void Bury(std::unique_ptr<WindowHandle> handle) {
-    if (QCoreApplication::instance() != nullptr) {
-        auto reaper = std::make_unique<Reaper>(std::move(handle));
-        reaper.release()->deleteLater(); // Qt owns it now and deletes it from the event loop
-    }
-    // Without an application object no event can still be running in the handle's widgets.
-}
-
-void Unregister(WindowHandle* w) {
-    Reg().live.erase(w);
-    if (auto* d = w->AsDialog()) {
-        for (auto& c : d->controls) {
-            Reg().live.erase(c.get());
-        }
-    }
-}
-
-void ReleaseBoundObject(WindowHandle* w) {
-    if (CWnd* bound = CWnd::FromHandlePermanent(w)) {
-        bound->Detach();
-    }
-}
 
 } // namespace
 
@@ -121,112 +90,6 @@ void ControlWindow::Notify(UINT code) {
     if (dialog != nullptr && LiveWindow(dialog) != nullptr) {
         Send(dialog, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), code),
              reinterpret_cast<LPARAM>(ToHandle(this)));
-    }
-}
-
-DialogWindow::DialogWindow() = default;
-
-DialogWindow::~DialogWindow() {
-    for (auto& [timerId, timer] : timers) {
-        timer->stop();
-    }
-    // The controls' widgets are children of the dialog's widget and go with it.
-    controls.clear();
-    if (widget) {
-        widget->Forget();
-    }
-}
-
-QWidget* DialogWindow::Widget() const {
-    return widget.get();
-}
-
-std::string DialogWindow::Text() const {
-    return widget ? ToBytes(widget->windowTitle()) : std::string();
-}
-
-void DialogWindow::SetText(std::string_view text) {
-    if (widget) {
-        widget->setWindowTitle(ToQString(text));
-    }
-}
-
-ControlWindow* DialogWindow::FindControl(int controlId) const {
-    for (const auto& c : controls) {
-        if (c->id == controlId && LiveWindow(c.get()) != nullptr) {
-            return c.get();
-        }
-    }
-    return nullptr;
-}
-
-ControlWindow* DialogWindow::ControlOf(const QWidget* w) const {
-    for (; w != nullptr && w != widget.get(); w = w->parentWidget()) {
-        for (const auto& c : controls) {
-            if (c->widget == w) {
-                return c.get();
-            }
-        }
-    }
-    return nullptr;
-}
-
-int DialogWindow::DefaultButtonId() const {
-    if (defaultId != 0) {
-        return defaultId;
-    }
-    for (const auto& c : controls) {
-        if ((c->style & style::kBsTypeMask) == style::kBsDefPushButton && c->widget != nullptr &&
-            c->widget->inherits("QPushButton")) {
-            return c->id;
-        }
-    }
-    return IDOK;
-}
-
-LRESULT DialogWindow::DefProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case DM_GETDEFID:
-        return static_cast<LRESULT>(
-            MAKELPARAM(static_cast<unsigned>(DefaultButtonId()), DC_HASDEFID));
-    case style::kDmSetDefId:
-        defaultId = static_cast<int>(wParam);
-        return TRUE;
-    case WM_SETICON: {
-        HICON previous = wParam == ICON_BIG ? bigIcon : smallIcon;
-        (wParam == ICON_BIG ? bigIcon : smallIcon) = reinterpret_cast<HICON>(lParam);
-        ApplyWindowIcon(*this);
-        return reinterpret_cast<LRESULT>(previous);
-    }
-    case WM_GETICON:
-        return reinterpret_cast<LRESULT>(wParam == ICON_BIG ? bigIcon : smallIcon);
-    case WM_CLOSE: {
-        // As the dialog manager does: the close box is the Cancel command, queued.
-        ControlWindow* cancel = FindControl(IDCANCEL);
-        if (cancel != nullptr && !cancel->enabled) {
-            return 0;
-        }
-        Post(this, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-             reinterpret_cast<LPARAM>(cancel != nullptr ? ToHandle(cancel) : nullptr));
-        return 0;
-    }
-    case WM_SYSCOMMAND:
-        switch (wParam & 0xFFF0u) {
-        case SC_CLOSE:
-            Send(this, WM_CLOSE);
-            break;
-        case SC_MINIMIZE:
-            ShowWindowHandle(this, SW_MINIMIZE);
-            break;
-        case SC_RESTORE:
-            ShowWindowHandle(this, SW_RESTORE);
-            break;
-        default:
-            break;
-        }
-        return 0;
-    default:
-        return WindowHandle::DefProc(message, wParam, lParam);
     }
 }
 
@@ -294,243 +157,54 @@ void Post(WindowHandle* w, UINT message, WPARAM wParam, LPARAM lParam) {
         Qt::QueuedConnection);
 }
 
-namespace {
-
-LPARAM ClientSize(const DialogWindow& d) {
-    const QWidget* area = d.client != nullptr ? d.client : d.widget.get();
-    return area != nullptr ? MAKELPARAM(static_cast<unsigned>(area->width()),
-                                        static_cast<unsigned>(area->height()))
-                           : 0;
+void Bury(std::unique_ptr<WindowHandle> handle) {
+    if (QCoreApplication::instance() != nullptr) {
+        auto reaper = std::make_unique<Reaper>(std::move(handle));
+        reaper.release()->deleteLater(); // Qt owns it now and deletes it from the event loop
+    }
+    // Without an application object no event can still be running in the handle's widgets.
 }
 
-// Makes the Qt window match the state the program has set.
-void ApplyNativeState(DialogWindow& d) {
-    QWidget* w = d.widget.get();
-    if (w == nullptr) {
-        return;
-    }
-    if (!d.visible) {
-        w->hide();
-    } else if (d.minimized) {
-        w->showMinimized();
-    } else {
-        w->showNormal();
-        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-            w->raise(); // the offscreen platform has no stacking and says so on every call
+void Unregister(WindowHandle* w) {
+    Reg().live.erase(w);
+    if (auto* d = w->AsDialog()) {
+        for (auto& c : d->controls) {
+            Reg().live.erase(c.get());
         }
-        w->activateWindow();
     }
 }
 
-BOOL ShowControl(ControlWindow& c, int nCmdShow) {
-    const bool wasVisible = c.visible;
-    const bool show = nCmdShow != SW_HIDE;
-    if (show != wasVisible) {
-        c.visible = show;
-        Send(&c, WM_SHOWWINDOW, show ? TRUE : FALSE, 0);
-        if (c.widget != nullptr) {
-            c.widget->setVisible(show);
-        }
-    }
-    return wasVisible ? TRUE : FALSE;
-}
-
-void ShowIfHidden(DialogWindow& d) {
-    if (!d.visible) {
-        d.visible = true;
-        Send(&d, WM_SHOWWINDOW, TRUE, 0);
+void ReleaseBoundObject(WindowHandle* w) {
+    if (CWnd* bound = CWnd::FromHandlePermanent(w)) {
+        bound->Detach();
     }
 }
 
-} // namespace
-
-BOOL ShowWindowHandle(WindowHandle* w, int nCmdShow) {
-    if (LiveWindow(w) == nullptr) {
-        return FALSE;
-    }
-    DialogWindow* d = w->AsDialog();
-    if (d == nullptr) {
-        return ShowControl(static_cast<ControlWindow&>(*w), nCmdShow);
-    }
-    const bool wasVisible = d->visible;
-    switch (nCmdShow) {
-    case SW_HIDE:
-        if (wasVisible) {
-            Send(d, WM_SHOWWINDOW, FALSE, 0);
-            d->visible = false;
-        }
-        break;
-    case SW_MINIMIZE:
-    case SW_SHOWMINIMIZED:
-    case 7:  // SW_SHOWMINNOACTIVE
-    case 11: // SW_FORCEMINIMIZE
-        ShowIfHidden(*d);
-        if (LiveWindow(d) == nullptr) {
-            return wasVisible ? TRUE : FALSE;
-        }
-        if (!d->minimized) {
-            d->minimized = true;
-            ApplyNativeState(*d);
-            Send(d, WM_SIZE, SIZE_MINIMIZED, 0);
-            return wasVisible ? TRUE : FALSE;
-        }
-        break;
-    case SW_SHOWNORMAL:
-    case SW_RESTORE:
-    case 3:  // SW_MAXIMIZE: the dialogs have no maximized state
-    case 10: // SW_SHOWDEFAULT
-        ShowIfHidden(*d);
-        if (LiveWindow(d) == nullptr) {
-            return wasVisible ? TRUE : FALSE;
-        }
-        if (d->minimized) {
-            d->minimized = false;
-            ApplyNativeState(*d);
-            Send(d, WM_SIZE, SIZE_RESTORED, ClientSize(*d));
-            return wasVisible ? TRUE : FALSE;
-        }
-        break;
-    default: // SW_SHOW and its kin show the window as it is, minimized or not
-        ShowIfHidden(*d);
-        break;
-    }
-    if (LiveWindow(d) != nullptr) {
-        ApplyNativeState(*d);
-    }
-    return wasVisible ? TRUE : FALSE;
-}
-
-namespace {
-
-void DestroyControl(ControlWindow* c) {
-    Send(c, WM_DESTROY);
-    Send(c, WM_NCDESTROY);
-    ReleaseBoundObject(c);
-    if (c->widget != nullptr) {
-        c->widget->blockSignals(true);
-        c->widget->hide();
-        c->widget->setEnabled(false);
-    }
-    DialogWindow* d = c->dialog;
-    Reg().live.erase(c);
-    if (d == nullptr) {
-        return;
-    }
-    auto it = std::find_if(d->controls.begin(), d->controls.end(),
-                           [c](const auto& p) { return p.get() == c; });
-    if (it != d->controls.end()) {
-        std::unique_ptr<ControlWindow> dead = std::move(*it);
-        d->controls.erase(it);
-        if (dead->widget != nullptr) {
-            dead->widget->deleteLater();
-        }
-        Bury(std::move(dead));
-    }
-}
-
-} // namespace
-
-BOOL DestroyWindowHandle(WindowHandle* w) {
-    if (LiveWindow(w) == nullptr) {
-        return FALSE;
-    }
-    DialogWindow* d = w->AsDialog();
-    if (d == nullptr) {
-        DestroyControl(static_cast<ControlWindow*>(w));
-        return TRUE;
-    }
-    if (d->destroying) {
-        return FALSE;
-    }
-    d->destroying = true;
-    // Owned windows go first, as on Windows.
-    for (DialogWindow* other : LiveDialogs()) {
-        if (other->owner == d && !other->destroying) {
-            DestroyWindowHandle(other);
-        }
-    }
-    for (auto& [timerId, timer] : d->timers) {
-        timer->stop();
-    }
-    RemoveTrayIconsOf(d);
-
-    Send(d, WM_DESTROY);
-    for (auto& c : d->controls) {
-        Send(c.get(), WM_DESTROY);
-    }
-    for (auto it = d->controls.rbegin(); it != d->controls.rend(); ++it) {
-        Send(it->get(), WM_NCDESTROY);
-        ReleaseBoundObject(it->get());
-    }
-    Send(d, WM_NCDESTROY);
-    ReleaseBoundObject(d);
-    // Nothing of the dead window may reach the program any more.
-    for (auto& c : d->controls) {
-        if (c->widget != nullptr) {
-            c->widget->blockSignals(true);
-        }
-    }
-
-    if (d->widget) {
-        d->widget->hide();
-        d->widget->Forget();
-    }
-    d->visible = false;
-    if (d->loop != nullptr) {
-        d->ended = true;
-        d->loop->exit(0);
-    }
-    Unregister(d);
+std::unique_ptr<DialogWindow> TakeDialog(const DialogWindow* d) {
     auto& dialogs = Reg().dialogs;
     auto it =
         std::find_if(dialogs.begin(), dialogs.end(), [d](const auto& p) { return p.get() == d; });
-    if (it != dialogs.end()) {
-        std::unique_ptr<WindowHandle> dead = std::move(*it);
-        dialogs.erase(it);
-        Bury(std::move(dead));
+    if (it == dialogs.end()) {
+        return nullptr;
     }
-    return TRUE;
+    std::unique_ptr<DialogWindow> taken = std::move(*it);
+    dialogs.erase(it);
+    return taken;
 }
 
-void DestroyAllWindowsSilently() {
+std::unique_ptr<DialogWindow> TakeNewestDialog() {
     auto& dialogs = Reg().dialogs;
-    while (!dialogs.empty()) {
-        std::unique_ptr<DialogWindow> d = std::move(dialogs.back());
-        dialogs.pop_back();
-        d->destroying = true;
-        for (auto& c : d->controls) {
-            ReleaseBoundObject(c.get());
-        }
-        ReleaseBoundObject(d.get());
-        RemoveTrayIconsOf(d.get());
-        Unregister(d.get());
-        if (d->loop != nullptr) {
-            d->loop->exit(0);
-        }
+    if (dialogs.empty()) {
+        return nullptr;
     }
+    std::unique_ptr<DialogWindow> taken = std::move(dialogs.back());
+    dialogs.pop_back();
+    return taken;
 }
 
 void FlushDestroyedWindows() {
     if (QCoreApplication::instance() != nullptr) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
-
-void ApplyWindowIcon(DialogWindow& d) {
-    if (!d.widget) {
-        return;
-    }
-    QIcon icon;
-    for (HICON h : {d.bigIcon, d.smallIcon}) {
-        for (const QSize& size : IconOf(h).availableSizes()) {
-            icon.addPixmap(IconOf(h).pixmap(size));
-        }
-    }
-    d.widget->setWindowIcon(icon);
-    // The main window's icon is the program's: message boxes and the tray default to it.
-    const CWinApp* app = AfxGetApp();
-    if (app != nullptr && app->m_pMainWnd != nullptr && app->m_pMainWnd->m_hWnd == &d) {
-        QApplication::setWindowIcon(icon);
     }
 }
 
