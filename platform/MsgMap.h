@@ -18,7 +18,7 @@ struct MsgMapEntry {
 };
 
 struct MsgMap {
-    const MsgMap* (*base)(); // the base class's map, or null for the root
+    const MsgMap* (*base)();    // the base class's map, or null for the root
     const MsgMapEntry* entries; // terminated by an entry whose call is null
 };
 
@@ -33,7 +33,9 @@ public:                                                                         
     const ::mfx::MsgMap* GetMessageMap() const override;
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                     \
-    const ::mfx::MsgMap* theClass::GetMessageMap() const { return GetThisMessageMap(); }           \
+    const ::mfx::MsgMap* theClass::GetMessageMap() const {                                         \
+        return GetThisMessageMap();                                                                \
+    }                                                                                              \
     const ::mfx::MsgMap* theClass::GetThisMessageMap() {                                           \
         using ThisClass [[maybe_unused]] = theClass;                                               \
         using TheBaseClass = baseClass;                                                            \
@@ -43,7 +45,7 @@ public:                                                                         
     { 0, 0, 0, nullptr }                                                                           \
     }                                                                                              \
     ;                                                                                              \
-    static const ::mfx::MsgMap map = {&TheBaseClass::GetThisMessageMap, entries};                 \
+    static const ::mfx::MsgMap map = {&TheBaseClass::GetThisMessageMap, entries};                  \
     return &map;                                                                                   \
     }
 
@@ -76,27 +78,24 @@ public:                                                                         
 #define ON_WM_QUERYDRAGICON()                                                                      \
     MFX_ON_MSG_(WM_QUERYDRAGICON, return reinterpret_cast<::mfx::LRESULT>(self->OnQueryDragIcon());)
 #define ON_WM_SYSCOMMAND()                                                                         \
-    MFX_ON_MSG_(WM_SYSCOMMAND, self->OnSysCommand(static_cast<::mfx::UINT>(wParam), lParam);      \
+    MFX_ON_MSG_(WM_SYSCOMMAND, self->OnSysCommand(static_cast<::mfx::UINT>(wParam), lParam);       \
                 return 0;)
 #define ON_WM_SHOWWINDOW()                                                                         \
-    MFX_ON_MSG_(WM_SHOWWINDOW,                                                                     \
-                self->OnShowWindow(static_cast<::mfx::BOOL>(wParam != 0),                          \
-                                   static_cast<::mfx::UINT>(lParam));                              \
+    MFX_ON_MSG_(WM_SHOWWINDOW, self->OnShowWindow(static_cast<::mfx::BOOL>(wParam != 0),           \
+                                                  static_cast<::mfx::UINT>(lParam));               \
                 return 0;)
 #define ON_WM_SIZE()                                                                               \
-    MFX_ON_MSG_(WM_SIZE,                                                                           \
-                self->OnSize(static_cast<::mfx::UINT>(wParam),                                     \
-                             static_cast<int>(static_cast<short>(::mfx::LOWORD(                    \
-                                 static_cast<std::uintptr_t>(lParam)))),                           \
-                             static_cast<int>(static_cast<short>(::mfx::HIWORD(                    \
-                                 static_cast<std::uintptr_t>(lParam)))));                          \
+    MFX_ON_MSG_(WM_SIZE, self->OnSize(static_cast<::mfx::UINT>(wParam),                            \
+                                      static_cast<int>(static_cast<short>(                         \
+                                          ::mfx::LOWORD(static_cast<std::uintptr_t>(lParam)))),    \
+                                      static_cast<int>(static_cast<short>(                         \
+                                          ::mfx::HIWORD(static_cast<std::uintptr_t>(lParam)))));   \
                 return 0;)
 #define ON_WM_TIMER()                                                                              \
     MFX_ON_MSG_(WM_TIMER, self->OnTimer(static_cast<::mfx::UINT_PTR>(wParam)); return 0;)
 #define ON_WM_QUERYENDSESSION()                                                                    \
     MFX_ON_MSG_(WM_QUERYENDSESSION, return self->OnQueryEndSession() ? 1 : 0;)
 #define ON_WM_ENDSESSION()                                                                         \
-    MFX_ON_MSG_(WM_ENDSESSION, self->OnEndSession(static_cast<::mfx::BOOL>(wParam != 0));         \
-                return 0;)
+    MFX_ON_MSG_(WM_ENDSESSION, self->OnEndSession(static_cast<::mfx::BOOL>(wParam != 0)); return 0;)
 // A message number known only at run time (for instance a registered message) is routed
 // through WindowProc instead; the map holds compile-time numbers only.

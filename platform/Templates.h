@@ -16,8 +16,8 @@ struct ControlTemplate {
     int id;                     // -1 for IDC_STATIC
     DWORD style;                // WS_* | class styles, as in the .rc
     DWORD exStyle;
-    short x, y, cx, cy;         // dialog units
-    std::string_view text;      // single-byte text; for SS_ICON the icon's id in decimal
+    short x, y, cx, cy;    // dialog units
+    std::string_view text; // single-byte text; for SS_ICON the icon's id in decimal
     DWORD helpId;
 };
 
@@ -37,9 +37,9 @@ struct DialogTemplate {
 };
 
 struct MenuItemTemplate {
-    std::string_view text; // empty for a separator
-    UINT id;               // 0 for a popup or a separator
-    DWORD flags;           // MF_POPUP, MF_HELP, MF_SEPARATOR, ...
+    std::string_view text;                      // empty for a separator
+    UINT id;                                    // 0 for a popup or a separator
+    DWORD flags;                                // MF_POPUP, MF_HELP, MF_SEPARATOR, ...
     std::span<const MenuItemTemplate> children; // a popup's items
 };
 
@@ -64,8 +64,8 @@ struct VersionTemplate {
 // An icon image as a palette of 16 colours and one palette index per pixel, top row first.
 struct IconImage {
     int width, height;
-    std::span<const std::uint32_t> palette; // 0x00RRGGBB
-    std::span<const std::uint8_t> pixels;   // width * height indices
+    std::span<const std::uint32_t> palette;    // 0x00RRGGBB
+    std::span<const std::uint8_t> pixels;      // width * height indices
     std::span<const std::uint8_t> transparent; // width * height: 1 where the icon shows through
 };
 

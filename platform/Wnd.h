@@ -131,7 +131,7 @@ public:
     int SetCurSel(int nSelect);
     int GetCurSel() const; // LB_ERR when nothing is selected
     int GetCount() const;
-    int GetTextLen(int nIndex) const;                  // LB_ERR for a bad index
+    int GetTextLen(int nIndex) const;                      // LB_ERR for a bad index
     int GetText(int nIndex, char* buffer, int size) const; // copies at most size-1 bytes and a NUL
     std::string GetText(int nIndex) const;
 };
