@@ -72,6 +72,19 @@ TEST_F(Clipboard, PasteOfNoQuantityOnlySelectsTheInput) {
     EXPECT_EQ(InputSelection(), (Selected{0, 2}));
 }
 
+TEST_F(Clipboard, PasteOfATextWithoutTerminatorReadsNoFurtherThanItsBlock) {
+    ASSERT_TRUE(ClearClipboard());
+    Start();
+    ASSERT_TRUE(SetClipboardBytes("7 km"));
+    Click(IDC_PASTE);
+    Settle();
+    // Wine hands such a block over as if its last byte were the terminator ("7 k"); either
+    // way the number is taken and the program goes on.
+    EXPECT_EQ(Input(), "7");
+    EXPECT_FALSE(Result().empty());
+    EXPECT_FALSE(m_program->WaitForExit(0ms).has_value());
+}
+
 TEST_F(Clipboard, ComingBackFromTheTrayPastes) {
     ASSERT_TRUE(ClearClipboard());
     Start();

@@ -351,16 +351,19 @@ bool OpenClipboardSoon() {
 } // namespace
 
 bool SetClipboardText(std::string_view text) {
+    return SetClipboardBytes(std::string(text) + '\0');
+}
+
+bool SetClipboardBytes(std::string_view text) {
     if (!OpenClipboardSoon()) {
         return false;
     }
     EmptyClipboard();
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size());
     bool ok = false;
     if (block != nullptr) {
         auto* bytes = static_cast<char*>(GlobalLock(block));
         std::copy(text.begin(), text.end(), bytes);
-        bytes[text.size()] = '\0';
         GlobalUnlock(block);
         ok = SetClipboardData(CF_TEXT, block) != nullptr;
         if (!ok) {

@@ -113,6 +113,8 @@ HWND FocusedWindow(HWND anyWindowOfThread);
 
 // The clipboard, opened by the driver: text in, and the CF_TEXT block's bytes out.
 bool SetClipboardText(std::string_view text);
+// The bytes as they stand, without a terminating NUL: what a careless program may leave.
+bool SetClipboardBytes(std::string_view bytes);
 bool ClearClipboard();
 struct ClipboardBlock {
     std::string bytes; // the whole block, as big as the system says it is
