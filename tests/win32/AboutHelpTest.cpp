@@ -55,6 +55,37 @@ INSTANTIATE_TEST_SUITE_P(
                       Opening{"SystemMenuLowBits", WM_SYSCOMMAND, IDM_ABOUTBOX | 0x3}),
     [](const auto& param) { return std::string(param.param.name); });
 
+struct Closing {
+    const char* name;
+    UINT message; // posted to the About box (a key goes to its focused OK button)
+    WPARAM wParam;
+};
+
+class AboutClosing : public Session, public ::testing::WithParamInterface<Closing> {};
+
+TEST_P(AboutClosing, ReturnsToTheEnabledConverterWindow) {
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(m_main) != FALSE; }));
+    PostCommand(ID_ABOUT);
+    const HWND about = m_program->WaitForWindow("About Mensuratrix");
+    ASSERT_NE(about, nullptr);
+    if (GetParam().message == WM_KEYDOWN) {
+        PostKey(Item(about, IDOK), static_cast<UINT>(GetParam().wParam));
+    } else {
+        Post(about, GetParam().message, GetParam().wParam, 0);
+    }
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }));
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(m_main) != FALSE; }));
+    EXPECT_TRUE(IsWindowVisible(m_main));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AboutClosing,
+                         ::testing::Values(Closing{"Enter", WM_KEYDOWN, VK_RETURN},
+                                           Closing{"Escape", WM_KEYDOWN, VK_ESCAPE},
+                                           Closing{"CloseBox", WM_SYSCOMMAND, SC_CLOSE},
+                                           Closing{"OkButton", WM_COMMAND, IDOK}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 using Help = Session;
 
 TEST_F(Help, MissingHelpPageIsReportedAndTheProgramGoesOn) {

@@ -101,5 +101,41 @@ TEST_F(TableKeys, EscapeEndsTheDialogAndReopeningShowsTheFullListUnselected) {
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(m_main) != FALSE; }));
 }
 
+TEST_F(TableKeys, DialogOverAnOwnerAtTheScreensEdgeStaysOnTheWorkArea) {
+    Start();
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(m_main) != FALSE; }));
+    RECT area{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    SetWindowPos(m_main, nullptr, area.left, area.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Settle();
+    PostCommand(ID_TABLES_PHYSICAL);
+    const HWND dialog = m_program->WaitForWindow("Physical constants");
+    ASSERT_NE(dialog, nullptr);
+    const RECT box = WindowRect(dialog);
+    EXPECT_GE(box.left, area.left);
+    EXPECT_GE(box.top, area.top);
+    EXPECT_LE(box.right, area.right);
+    EXPECT_LE(box.bottom, area.bottom);
+    PostKey(Item(dialog, IDOK), VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+}
+
+TEST_F(TableKeys, DialogOfAMinimizedOwnerIsCentredOnTheWorkArea) {
+    Start(std::string("1"));
+    ASSERT_TRUE(WaitUntil([&] { return IsIconic(m_main) != FALSE; }));
+    Post(m_main, WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+    const HWND about = m_program->WaitForWindow("About Mensuratrix");
+    ASSERT_NE(about, nullptr);
+    RECT area{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+    const RECT box = WindowRect(about);
+    EXPECT_NEAR((box.left + box.right) / 2, (area.left + area.right) / 2, 1);
+    EXPECT_NEAR((box.top + box.bottom) / 2, (area.top + area.bottom) / 2, 1);
+    PostKey(Item(about, IDOK), VK_ESCAPE);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(about); }));
+    EXPECT_TRUE(IsIconic(m_main));
+}
+
 } // namespace
 } // namespace mxtest
