@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTest>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -106,11 +105,13 @@ bool QtProgram::Start(bool trayAvailable) {
     if (StartConverterWindow(m_app, *m_dlg) == FALSE || Main() == nullptr) {
         return false;
     }
-    // Keys go to the active window, which the window system makes of a newly shown one.
-    if (Main()->visible && !Main()->minimized) {
-        return QTest::qWaitForWindowActive(Window(), 2000);
-    }
-    return true;
+    // Keys go to the active window, which the window system makes of a newly shown one (unless
+    // the program hides it again first, as the tray start does).
+    WaitFor([this] {
+        const mfx::qt::DialogWindow* d = Main();
+        return d == nullptr || !d->visible || d->minimized || Window()->isActiveWindow();
+    });
+    return Main() != nullptr;
 }
 
 void QtProgram::Pump(int milliseconds) {

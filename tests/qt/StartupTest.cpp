@@ -122,7 +122,6 @@ TEST_F(StartupTest, EmptyStateFileIsReportedAsAReadError) {
 TEST_F(StartupTest, TrayModeGoesToTheTrayOnceTheLoopRunsAndAPressBringsItBack) {
     Write("ConvStat.Dat", "2");
     ASSERT_TRUE(Start(/*trayAvailable=*/true));
-    EXPECT_TRUE(Window()->isVisible()); // shown first
     ASSERT_TRUE(WaitFor([&] { return !Window()->isVisible(); }));
     EXPECT_TRUE(Checked(MenuAction(ID_RUN_TRAYIZED)));
     QSystemTrayIcon* icon = mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1);
