@@ -85,6 +85,24 @@ TEST_F(Clipboard, PasteOfATextWithoutTerminatorReadsNoFurtherThanItsBlock) {
     EXPECT_FALSE(m_program->WaitForExit(0ms).has_value());
 }
 
+TEST_F(Clipboard, PastingTheNumberTheInputHoldsConvertsAgain) {
+    ASSERT_TRUE(ClearClipboard());
+    Start();
+    Choose(IDC_CATEGORY, kLength);
+    Choose(IDC_TO_UNIT, kKilometre);
+    Type("5");
+    ASSERT_EQ(Result(), "0.005");
+    // Only a new conversion can put the result back.
+    const std::string stale = "stale";
+    Send(Control(IDC_OUTPUT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(stale.c_str()));
+    ASSERT_EQ(Result(), "stale");
+    ASSERT_TRUE(SetClipboardText("5"));
+    Click(IDC_PASTE);
+    Settle();
+    EXPECT_EQ(Input(), "5");
+    EXPECT_EQ(Result(), "0.005");
+}
+
 TEST_F(Clipboard, ComingBackFromTheTrayPastes) {
     ASSERT_TRUE(ClearClipboard());
     Start();
