@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "platform/qt/DialogWidget_qt.h"
+#include "platform/qt/Session_qt.h"
 #include "resources/resource.h"
 #include "tests/qt/HelpCatcher.h"
 #include "tests/qt/QtProgram.h"
@@ -99,6 +100,23 @@ INSTANTIATE_TEST_SUITE_P(
         TableCase{ID_TABLES_ASTRONOMICAL, "Astronomical constants", 12, "moon's mass", "7,35E+22"},
         TableCase{ID_TABLES_PREFIXES, "SI Prefixes", 16, "deka", "10"}),
     TableName);
+
+TEST_F(DialogsTest, DisabledOwnerTakesNoInputWhileATableIsOpen) {
+    WithModalDialog([&] { MenuAction(ID_TABLES_ASTRONOMICAL)->trigger(); },
+                    [&](mfx::qt::DialogWindow& d) {
+                        QTest::mouseClick(Control<QPushButton>(IDC_EXIT), Qt::LeftButton);
+                        QTest::keyClick(ControlWidget(IDC_INPUT), Qt::Key_F4, Qt::AltModifier);
+                        EXPECT_NE(Main(), nullptr);
+                        EXPECT_FALSE(mfx::qt::QuitPosted());
+                        Window()->close(); // nor a close request
+                        Pump();
+                        EXPECT_NE(Main(), nullptr);
+                        EXPECT_TRUE(d.visible);
+                    });
+    EXPECT_NE(Main(), nullptr);
+    QTest::mouseClick(Control<QPushButton>(IDC_EXIT), Qt::LeftButton);
+    EXPECT_TRUE(mfx::qt::QuitPosted());
+}
 
 TEST_F(DialogsTest, EnterRightAfterOpeningEndsATable) {
     WithModalDialog([&] { MenuAction(ID_TABLES_PREFIXES)->trigger(); },
