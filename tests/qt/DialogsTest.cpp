@@ -130,6 +130,16 @@ TEST_F(DialogsTest, EnterRightAfterOpeningEndsATable) {
                     });
 }
 
+TEST_F(DialogsTest, CloseBoxEndsATableAsCancel) {
+    WithModalDialog([&] { MenuAction(ID_TABLES_PHYSICAL)->trigger(); },
+                    [&](mfx::qt::DialogWindow& d) {
+                        d.Widget()->close();
+                        EXPECT_TRUE(WaitFor([&d] { return d.ended; }));
+                        EXPECT_EQ(d.result, IDCANCEL);
+                    });
+    EXPECT_TRUE(m_dlg->IsWindowEnabled());
+}
+
 TEST_F(DialogsTest, MicroSignOfThePrefixTableIsShownAsTheCharacter) {
     WithModalDialog([&] { MenuAction(ID_TABLES_PREFIXES)->trigger(); },
                     [&](mfx::qt::DialogWindow& d) {
