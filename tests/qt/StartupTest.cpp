@@ -192,6 +192,19 @@ TEST_F(StartupTest, UnwritableStateFileIsReportedAtExitAndTheExitGoesOn) {
     EXPECT_EQ(Main(), nullptr);
 }
 
+TEST_F(StartupTest, CloseRequestWhileInTheTrayEndsTheProgramAndTheIconGoesWithIt) {
+    Write("ConvStat.Dat", "0");
+    ASSERT_TRUE(Start(/*trayAvailable=*/true));
+    QTest::mouseClick(Control<QPushButton>(IDC_TRAY), Qt::LeftButton);
+    const mfx::HWND hWnd = m_dlg->m_hWnd;
+    ASSERT_NE(mfx::qt::FindTrayIcon(hWnd, 1), nullptr);
+    Window()->close(); // the window manager's close request, as from a taskbar
+    EXPECT_TRUE(WaitFor([&] { return Main() == nullptr; }));
+    EXPECT_TRUE(mfx::qt::QuitPosted());
+    EXPECT_EQ(Read("ConvStat.Dat"), std::string("0"));
+    EXPECT_EQ(mfx::qt::FindTrayIcon(hWnd, 1), nullptr);
+}
+
 TEST_F(StartupTest, MessageBoxWhileInTheTrayDoesNotEndTheProgram) {
     Write("ConvStat.Dat", "0");
     ASSERT_TRUE(Start(/*trayAvailable=*/true));
