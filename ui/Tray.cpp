@@ -39,14 +39,14 @@ void CConverterDlg::DeleteTrayIcon() {
 }
 
 void CConverterDlg::OnPutToTray() {
-    ShowWindow(SW_HIDE);
-    if (AddTrayIcon()) {
-        m_bInTray = TRUE;
+    // The icon first: without a notification area the window must stay where it is, since a
+    // hidden window could never be brought back (and showing it again would paste again).
+    if (!AddTrayIcon()) {
+        m_bInTray = FALSE;
         return;
     }
-    // Without a notification area the hidden window could never be brought back.
-    m_bInTray = FALSE;
-    ShowWindow(SW_SHOW);
+    ShowWindow(SW_HIDE);
+    m_bInTray = TRUE;
 }
 
 LRESULT CConverterDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -192,11 +192,14 @@ TEST_F(RunModes, EnterInTheInputFieldPutsTheWindowIntoTheTray) {
 
 TEST_F(RunModes, AWindowTheTrayRefusesStaysVisible) {
     hl::SetTrayAddFails(true);
+    hl::SetClipboardText("7 km");
 
     ASSERT_TRUE(Click(IDC_TRAY));
 
     EXPECT_TRUE(hl::IsVisible(wnd));
     EXPECT_TRUE(hl::TrayIcons().empty());
+    // The window never left the screen, so nothing was taken from the clipboard.
+    EXPECT_EQ(Input(), "");
     // Not in the tray, so the exit deletes no icon.
     ASSERT_TRUE(Click(IDC_EXIT));
     EXPECT_TRUE(
