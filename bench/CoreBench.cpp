@@ -62,7 +62,7 @@ void LoadFromFile(benchmark::State& state) {
         out << text;
     }
     for (auto _ : state) {
-        mx::LoadResult result = mx::LoadCatalogueFile(path);
+        mx::LoadResult result = mx::LoadCatalogueFile(path.string());
         benchmark::DoNotOptimize(result);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *

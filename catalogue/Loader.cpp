@@ -1,12 +1,11 @@
 #include "catalogue/Loader.h"
 
+#include "catalogue/FileContent.h"
 #include "catalogue/TokenReader.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <new>
-#include <system_error>
 
 namespace mx {
 namespace {
@@ -172,14 +171,6 @@ std::string_view TextModeContent(std::string_view content) {
     return content.substr(0, content.find('\x1a'));
 }
 
-std::string PathText(const std::filesystem::path& path) {
-    try {
-        return path.string();
-    } catch (...) { // a name that the narrow character set cannot hold
-        return "the file";
-    }
-}
-
 } // namespace
 
 std::string_view LoadErrorMessage(LoadError error) {
@@ -216,37 +207,19 @@ LoadResult LoadCatalogueText(std::string_view content) {
     }
 }
 
-LoadResult LoadCatalogueFile(const std::filesystem::path& path) {
+LoadResult LoadCatalogueFile(const std::string& fileName) {
     LoadResult result;
     try {
-        std::error_code ec;
-        if (std::filesystem::is_directory(path, ec)) {
-            result.failure = LoadFailure{LoadError::CantOpen, PathText(path) + " is a folder"};
+        const FileContent file = ReadFileContent(fileName);
+        if (file.error == FileReadError::CantOpen) {
+            result.failure = LoadFailure{LoadError::CantOpen, "cannot open " + fileName};
             return result;
         }
-        std::ifstream file(path, std::ios::binary);
-        if (!file.is_open()) {
-            result.failure = LoadFailure{LoadError::CantOpen, "cannot open " + PathText(path)};
+        if (file.error == FileReadError::CantRead) {
+            result.failure = LoadFailure{LoadError::BadFile, "cannot read " + fileName};
             return result;
         }
-        std::string content;
-        if (const auto expected = std::filesystem::file_size(path, ec); !ec) {
-            content.reserve(static_cast<std::size_t>(expected) + 1);
-        }
-        constexpr std::size_t kChunk = 1 << 16;
-        std::size_t size = 0;
-        while (file) {
-            content.resize(size + kChunk);
-            file.read(content.data() + size, static_cast<std::streamsize>(kChunk));
-            size += static_cast<std::size_t>(file.gcount());
-        }
-        if (file.bad()) {
-            result.failure = LoadFailure{LoadError::BadFile, "cannot read " + PathText(path)};
-            return result;
-        }
-        content.resize(size);
-        file.close();
-        return LoadCatalogueText(content);
+        return LoadCatalogueText(file.bytes);
     } catch (const std::bad_alloc&) {
         result.failure = LoadFailure{LoadError::OutOfMemory, "an allocation failed"};
         return result;

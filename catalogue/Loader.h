@@ -14,7 +14,6 @@
 
 #include "catalogue/Catalogue.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,8 +47,9 @@ struct LoadResult {
 // The longest name, symbol or category token (with its "@") that a catalogue may hold.
 inline constexpr std::size_t kMaxTokenBytes = 91;
 
-// Reads a catalogue file; a relative path is looked up in the current directory.
-LoadResult LoadCatalogueFile(const std::filesystem::path& path);
+// Reads a catalogue file by its single-byte name; a relative name is looked up in the current
+// directory.
+LoadResult LoadCatalogueFile(const std::string& fileName);
 // The same rules on bytes in memory.
 LoadResult LoadCatalogueText(std::string_view content);
 

@@ -1,12 +1,11 @@
 #include "state/RunMode.h"
 
+#include "catalogue/FileContent.h"
 #include "catalogue/NumberSyntax.h"
 
 #include <array>
 #include <charconv>
-#include <fstream>
-#include <iterator>
-#include <string>
+#include <cstdio>
 
 namespace mx {
 
@@ -18,22 +17,17 @@ std::string_view StateErrorCaption(StateError error) {
     return error == StateError::Empty ? "File read error" : "File open error";
 }
 
-StateReadResult ReadRunMode(const std::filesystem::path& path) {
+StateReadResult ReadRunMode(const std::string& fileName) {
     StateReadResult result;
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        result.error = StateError::CantOpen;
-        return result;
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file.is_open()) {
-        result.error = StateError::CantOpen;
-        return result;
-    }
     // The whole content is read: the integer may follow any amount of white space and carry
     // any number of leading zeros. The file is ours and a few bytes long.
-    std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const std::string_view text = std::string_view(content).substr(0, content.find('\x1a'));
+    const FileContent file = ReadFileContent(fileName);
+    if (file.error) {
+        result.error = StateError::CantOpen;
+        return result;
+    }
+    const std::string_view content = file.bytes;
+    const std::string_view text = content.substr(0, content.find('\x1a'));
     const std::size_t start = SkipWhiteSpace(text, 0);
     if (start == text.size()) {
         result.error = StateError::Empty;
@@ -46,16 +40,17 @@ StateReadResult ReadRunMode(const std::filesystem::path& path) {
     return result;
 }
 
-std::optional<StateError> WriteRunMode(const std::filesystem::path& path, RunMode mode) {
+std::optional<StateError> WriteRunMode(const std::string& fileName, RunMode mode) {
     std::array<char, 16> text{};
     const auto written = std::to_chars(text.data(), text.data() + text.size(), mode);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file.is_open()) {
+    const auto length = static_cast<std::size_t>(written.ptr - text.data());
+    std::FILE* file = std::fopen(fileName.c_str(), "wb");
+    if (file == nullptr) {
         return StateError::CantOpen;
     }
-    file.write(text.data(), written.ptr - text.data());
-    file.close();
-    if (!file) {
+    const bool complete = std::fwrite(text.data(), 1, length, file) == length;
+    // The close flushes: only a close that succeeds has the mode on disk.
+    if (std::fclose(file) != 0 || !complete) {
         return StateError::CantOpen;
     }
     return std::nullopt;

@@ -3,8 +3,8 @@
 // written back at exit.
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace mx {
@@ -31,11 +31,11 @@ struct StateReadResult {
 // 0x/0X (hexadecimal) or leading-0 (octal) forms; whatever follows is ignored. Text that does
 // not begin with an integer is no failure and gives mode 0, and so does an integer beyond 32
 // bits. The file is read in text mode: the byte 0x1A ends its content.
-// A relative path is looked up in the current directory.
-StateReadResult ReadRunMode(const std::filesystem::path& path);
+// The file has a single-byte name; a relative name is looked up in the current directory.
+StateReadResult ReadRunMode(const std::string& fileName);
 
 // Writes the mode in decimal as "%i" prints it, with nothing before or after it; the file is
 // created or replaced.
-std::optional<StateError> WriteRunMode(const std::filesystem::path& path, RunMode mode);
+std::optional<StateError> WriteRunMode(const std::string& fileName, RunMode mode);
 
 } // namespace mx

@@ -308,24 +308,25 @@ TEST_F(LoaderFile, ReadsTheFileByRelativeNameFromTheCurrentDirectory) {
 }
 
 TEST_F(LoaderFile, AMissingFileCannotBeOpened) {
-    const LoadResult result = LoadCatalogueFile(folder.Path() / "ConvData.Dat");
+    const LoadResult result = LoadCatalogueFile(folder.File("ConvData.Dat"));
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.failure->error, LoadError::CantOpen);
 }
 
 TEST_F(LoaderFile, AFolderOfThatNameCannotBeOpened) {
     std::filesystem::create_directory(folder.Path() / "ConvData.Dat");
-    const LoadResult result = LoadCatalogueFile(folder.Path() / "ConvData.Dat");
+    const LoadResult result = LoadCatalogueFile(folder.File("ConvData.Dat"));
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.failure->error, LoadError::CantOpen);
 }
 
 TEST_F(LoaderFile, AppliesTheSameRulesAsInMemory) {
-    const auto empty = LoadCatalogueFile(folder.Write("empty.dat", ""));
+    const auto empty = LoadCatalogueFile(folder.Write("empty.dat", "").string());
     ASSERT_FALSE(empty.ok());
     EXPECT_EQ(empty.failure->error, LoadError::BadFile);
 
-    const auto stopped = LoadCatalogueFile(folder.Write("ctrlz.dat", "1 0\r\n@a 0 0\x1a\r\n"));
+    const auto stopped =
+        LoadCatalogueFile(folder.Write("ctrlz.dat", "1 0\r\n@a 0 0\x1a\r\n").string());
     EXPECT_TRUE(stopped.ok());
 
     // Larger than any read chunk, to cover the file being read in pieces.
@@ -333,7 +334,7 @@ TEST_F(LoaderFile, AppliesTheSameRulesAsInMemory) {
     for (int i = 0; i < 20000; ++i) {
         big += "unit_" + std::to_string(i) + " u" + std::to_string(i) + " 1.5 0\n";
     }
-    const auto loaded = LoadCatalogueFile(folder.Write("big.dat", big));
+    const auto loaded = LoadCatalogueFile(folder.Write("big.dat", big).string());
     ASSERT_TRUE(loaded.ok()) << loaded.failure->detail;
     ASSERT_EQ(loaded.catalogue.categories[0].units.size(), 20000u);
     EXPECT_EQ(loaded.catalogue.categories[0].units[19999].symbol, "u19999");

@@ -12,7 +12,7 @@ namespace {
 class StateFile : public ::testing::Test {
 protected:
     StateReadResult ReadFrom(std::string_view content) {
-        return ReadRunMode(folder.Write("ConvStat.Dat", content));
+        return ReadRunMode(folder.Write("ConvStat.Dat", content).string());
     }
     test::TempFolder folder;
 };
@@ -71,7 +71,7 @@ TEST_F(StateFile, NothingButWhiteSpaceIsAnError) {
 }
 
 TEST_F(StateFile, AMissingFileCannotBeOpened) {
-    const StateReadResult result = ReadRunMode(folder.Path() / "ConvStat.Dat");
+    const StateReadResult result = ReadRunMode(folder.File("ConvStat.Dat"));
     ASSERT_TRUE(result.error.has_value());
     EXPECT_EQ(*result.error, StateError::CantOpen);
     EXPECT_EQ(result.mode, 0);
@@ -79,15 +79,15 @@ TEST_F(StateFile, AMissingFileCannotBeOpened) {
 
 TEST_F(StateFile, WritesTheModeWithNothingAround) {
     for (const RunMode mode : {0, 1, 2, 8, -1, 2147483647, -2147483647 - 1}) {
-        ASSERT_FALSE(WriteRunMode(folder.Path() / "ConvStat.Dat", mode).has_value());
+        ASSERT_FALSE(WriteRunMode(folder.File("ConvStat.Dat"), mode).has_value());
         EXPECT_EQ(folder.Read("ConvStat.Dat"), std::to_string(mode));
-        EXPECT_EQ(ReadRunMode(folder.Path() / "ConvStat.Dat").mode, mode);
+        EXPECT_EQ(ReadRunMode(folder.File("ConvStat.Dat")).mode, mode);
     }
 }
 
 TEST_F(StateFile, WritingReplacesALongerFile) {
     folder.Write("ConvStat.Dat", "12345\r\n");
-    ASSERT_FALSE(WriteRunMode(folder.Path() / "ConvStat.Dat", 2).has_value());
+    ASSERT_FALSE(WriteRunMode(folder.File("ConvStat.Dat"), 2).has_value());
     EXPECT_EQ(folder.Read("ConvStat.Dat"), "2");
 }
 
@@ -102,13 +102,13 @@ TEST_F(StateFile, AFileThatCannotBeCreatedIsReported) {
     // A folder of that name can be neither read nor replaced (and tests may run as root, for
     // whom a read-only file is writable).
     std::filesystem::create_directory(folder.Path() / "ConvStat.Dat");
-    const auto written = WriteRunMode(folder.Path() / "ConvStat.Dat", 1);
+    const auto written = WriteRunMode(folder.File("ConvStat.Dat"), 1);
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(*written, StateError::CantOpen);
-    const auto read = ReadRunMode(folder.Path() / "ConvStat.Dat");
+    const auto read = ReadRunMode(folder.File("ConvStat.Dat"));
     ASSERT_TRUE(read.error.has_value());
     EXPECT_EQ(*read.error, StateError::CantOpen);
-    EXPECT_FALSE(WriteRunMode(folder.Path() / "missing" / "ConvStat.Dat", 1) == std::nullopt);
+    EXPECT_FALSE(WriteRunMode(folder.File("missing/ConvStat.Dat"), 1) == std::nullopt);
 }
 
 TEST_F(StateFile, AReadOnlyFileKeepsItsContent) {
@@ -116,7 +116,7 @@ TEST_F(StateFile, AReadOnlyFileKeepsItsContent) {
     std::filesystem::permissions(path, std::filesystem::perms::owner_read |
                                            std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
-    const auto written = WriteRunMode(path, 2);
+    const auto written = WriteRunMode(path.string(), 2);
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
     if (written.has_value()) {
         EXPECT_EQ(*written, StateError::CantOpen);

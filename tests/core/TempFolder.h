@@ -27,6 +27,8 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
+    // The name of a file in the folder, as the program's file functions take it.
+    std::string File(const std::string& name) const { return (path_ / name).string(); }
 
     std::filesystem::path Write(const std::string& name, std::string_view bytes) const {
         const auto file = path_ / name;
