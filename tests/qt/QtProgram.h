@@ -20,20 +20,13 @@
 #include "platform/WinApp.h"
 #include "platform/qt/Session_qt.h"
 #include "platform/qt/Window_qt.h"
+#include "tests/core/SampleCatalogue.h"
 #include "ui/ConverterDlg.h"
 
 namespace mx::qttest {
 
 // Length (m, km, in) and Temperature (K, degC, degF), Temperature first shown.
-inline constexpr std::string_view kSmallCatalogue = "2 1\n"
-                                                    "@Length 3 0\n"
-                                                    "metre m 1 0\n"
-                                                    "kilometre km 1000 0\n"
-                                                    "international_inch in 0.0254 0\n"
-                                                    "@Temperature 3 1\n"
-                                                    "kelvin K 1 0\n"
-                                                    "degree_Celsius degC 1 273.15\n"
-                                                    "degree_Fahrenheit degF 0.5555556 255.3722\n";
+inline constexpr std::string_view kSmallCatalogue = mx::test::kSampleCatalogue;
 
 struct MessageRecord {
     std::string caption;

@@ -13,6 +13,7 @@
 #include "app/ConverterApp.h"
 #include "platform/headless/Headless.h"
 #include "resources/resource.h"
+#include "tests/core/SampleCatalogue.h"
 #include "tests/ui/WorkDir.h"
 #include "ui/ConverterDlg.h"
 
@@ -21,15 +22,7 @@ namespace mx::test {
 // The small catalogue of the file format's illustration: Length (metre, kilometre,
 // international inch) and Temperature (kelvin, degree Celsius, degree Fahrenheit), with
 // Temperature and degree Celsius as the defaults.
-inline constexpr std::string_view kSmallCatalogue = "2 1\n"
-                                                    "@Length 3 0\n"
-                                                    "metre m 1 0\n"
-                                                    "kilometre km 1000 0\n"
-                                                    "international_inch in 0.0254 0\n"
-                                                    "@Temperature 3 1\n"
-                                                    "kelvin K 1 0\n"
-                                                    "degree_Celsius degC 1 273.15\n"
-                                                    "degree_Fahrenheit degF 0.5555556 255.3722\n";
+inline constexpr std::string_view kSmallCatalogue = kSampleCatalogue;
 
 inline constexpr int kLength = 0, kTemperature = 1;
 inline constexpr int kMetre = 0, kKilometre = 1, kInch = 2;
