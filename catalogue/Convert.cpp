@@ -1,9 +1,9 @@
 #include "catalogue/Convert.h"
 
+#include "catalogue/BinaryToDecimal.h"
 #include "catalogue/NumberSyntax.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 
 namespace mx {
@@ -38,19 +38,9 @@ std::string FormatG(double r) {
     if (r == 0) {
         return "0";
     }
-    // Six significant digits, correctly rounded: "d.ddddde+XX" from to_chars, which is exact
-    // and independent of the locale and of the C library's printf.
-    std::array<char, 32> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(r),
-                                       std::chars_format::scientific, 5);
-    const std::string_view sci(buffer.data(),
-                               static_cast<std::size_t>(written.ptr - buffer.data()));
-    std::array<char, 6> digits{sci[0], sci[2], sci[3], sci[4], sci[5], sci[6]};
-    int exponent = 0;
-    std::from_chars(sci.data() + 9, sci.data() + sci.size(), exponent);
-    if (sci[8] == '-') {
-        exponent = -exponent;
-    }
+    const SixDigits six = RoundToSixDigits(std::fabs(r));
+    const std::array<char, 6>& digits = six.digits;
+    const int exponent = six.exponent;
 
     std::string text;
     if (r < 0) {
@@ -85,12 +75,10 @@ std::string FormatG(double r) {
     text.push_back('e');
     text.push_back(exponent < 0 ? '-' : '+');
     const int magnitude = exponent < 0 ? -exponent : exponent;
-    std::array<char, 8> expDigits{};
-    const auto expEnd =
-        std::to_chars(expDigits.data(), expDigits.data() + expDigits.size(), magnitude);
-    const auto expLength = static_cast<std::size_t>(expEnd.ptr - expDigits.data());
-    text.append(expLength < 3 ? 3 - expLength : 0, '0');
-    text.append(expDigits.data(), expLength);
+    const std::array<char, 3> expDigits{static_cast<char>('0' + magnitude / 100 % 10),
+                                        static_cast<char>('0' + magnitude / 10 % 10),
+                                        static_cast<char>('0' + magnitude % 10)};
+    text.append(expDigits.data(), expDigits.size());
     return text;
 }
 

@@ -1,9 +1,6 @@
 #include "catalogue/NumberSyntax.h"
 
-#include <charconv>
-#include <limits>
-#include <string>
-#include <system_error>
+#include "catalogue/DecimalToBinary.h"
 
 namespace mx {
 namespace {
@@ -24,83 +21,6 @@ bool IsExponentMarker(char c, ExponentForm form) {
         return true;
     }
     return form == ExponentForm::AtofPrefix && (c == 'd' || c == 'D');
-}
-
-// Whether a number that from_chars found out of range lies above the range rather than below
-// it: whether its magnitude is at least 1, judged from its digits and exponent alone.
-bool MagnitudeAtLeastOne(std::string_view number) {
-    std::size_t pos = !number.empty() && IsSign(number[0]) ? 1 : 0;
-    long long digitsBeforePoint = 0; // digits read before the point
-    long long digitIndex = 0;        // index of the current digit among all mantissa digits
-    long long firstNonZero = -1;
-    bool afterPoint = false;
-    for (; pos < number.size(); ++pos) {
-        const char c = number[pos];
-        if (c == '.') {
-            afterPoint = true;
-        } else if (IsDigit(c)) {
-            if (firstNonZero < 0 && c != '0') {
-                firstNonZero = digitIndex;
-            }
-            ++digitIndex;
-            if (!afterPoint) {
-                ++digitsBeforePoint;
-            }
-        } else {
-            break;
-        }
-    }
-    if (firstNonZero < 0) {
-        return false;
-    }
-    long long exponent = 0;
-    if (pos < number.size()) { // the exponent marker
-        ++pos;
-        bool negative = false;
-        if (pos < number.size() && IsSign(number[pos])) {
-            negative = number[pos] == '-';
-            ++pos;
-        }
-        for (; pos < number.size() && IsDigit(number[pos]); ++pos) {
-            if (exponent < 1'000'000'000) {
-                exponent = exponent * 10 + (number[pos] - '0');
-            }
-        }
-        if (negative) {
-            exponent = -exponent;
-        }
-    }
-    // The decimal order of the first non-zero digit.
-    return digitsBeforePoint - 1 - firstNonZero + exponent >= 0;
-}
-
-template <class T> T Nearest(std::string_view number) {
-    // from_chars takes no "+" and knows e/E only; it is given nothing but a number that our
-    // own grammar accepted.
-    const bool negative = !number.empty() && number[0] == '-';
-    if (!number.empty() && number[0] == '+') {
-        number.remove_prefix(1);
-    }
-    std::string rewritten;
-    for (std::size_t i = 0; i < number.size(); ++i) {
-        if (number[i] == 'd' || number[i] == 'D') {
-            rewritten.assign(number);
-            rewritten[i] = 'e';
-            number = rewritten;
-            break;
-        }
-    }
-    T value{};
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                        std::chars_format::general);
-    if (result.ec == std::errc::result_out_of_range) {
-        const T magnitude = MagnitudeAtLeastOne(number) ? std::numeric_limits<T>::infinity() : T{0};
-        return negative ? -magnitude : magnitude;
-    }
-    if (result.ec != std::errc{}) {
-        return T{0};
-    }
-    return value;
 }
 
 } // namespace
@@ -145,11 +65,11 @@ DecimalMatch MatchDecimal(std::string_view text, ExponentForm form) {
 }
 
 float NearestFloat(std::string_view number) {
-    return Nearest<float>(number);
+    return DecimalToFloat(number);
 }
 
 double NearestDouble(std::string_view number) {
-    return Nearest<double>(number);
+    return DecimalToDouble(number);
 }
 
 IntegerMatch MatchInteger(std::string_view text) {

@@ -187,6 +187,14 @@ TEST(FormatG, WritesSixSignificantDigitsWithAThreeDigitExponent) {
         {1000005, "1e+006"},       // an exact tie: to even
         {1000015, "1.00002e+006"}, // an exact tie: to even
         {2.675, "2.675"},
+        {12345.25, "12345.2"}, // exact ties below the sixth digit: to even
+        {12345.75, "12345.8"},
+        {12345.250000000002, "12345.3"}, // the next double above the tie
+        {999999.5, "1e+006"},
+        {999998.5, "999998"},
+        {0x1p-20, "9.53674e-007"},
+        {2.2250738585072014e-308, "2.22507e-308"},
+        {1.4821969375237396e-323, "1.4822e-323"},
         {0.0, "0"},
         {-0.0, "0"},
         {std::numeric_limits<double>::infinity(), "inf"},

@@ -119,6 +119,9 @@ TEST(Nearest, FloatsAreCorrectlyRounded) {
         {"1e-99999999999999999999", 0x00000000},
         {"1e99999999999999999999", 0x7f800000},
         {"-0", 0x80000000},
+        {"2.10194769648722560638559437493487419692039291281477365763560242583468662402879090222995"
+         "7282543182373046875e-45",
+         0x00000002}, // halfway between the two least subnormals: to even (up)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(std::bit_cast<std::uint32_t>(NearestFloat(c.text)), c.bits) << c.text;
@@ -145,10 +148,39 @@ TEST(Nearest, DoublesAreCorrectlyRounded) {
         {"1.7976931348623159e308", 0x7ff0000000000000},
         {"1d3", 0x408f400000000000},
         {"+1D-1", 0x3fb999999999999a},
+        {"1e+", 0x3ff0000000000000}, // a marker and a sign without digits add nothing
+        {"-.5e", 0xbfe0000000000000},
+        {"123456789012345678901234567890", 0x45f8ee90ff6c373e},
+        // Halfway between the largest double and 2^1024: to even, which is infinity.
+        {"1797693134862315807937289714053034150799341327100378269361737789804449682927647509466490"
+         "1797758720709633028641669288791094655554785194040263065748867150582068190890200070838367"
+         "6273854845817711531764475730270069855571366959622842914819860834936475292719074168444365"
+         "510704342711559699508093042880177904174497792",
+         0x7ff0000000000000},
+        {"1797693134862315807937289714053034150799341327100378269361737789804449682927647509466490"
+         "1797758720709633028641669288791094655554785194040263065748867150582068190890200070838367"
+         "6273854845817711531764475730270069855571366959622842914819860834936475292719074168444365"
+         "510704342711559699508093042880177904174497791",
+         0x7fefffffffffffff},
+        {"1.797693134862315807937289714053e308", 0x7fefffffffffffff},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(NearestDouble(c.text)), c.bits) << c.text;
     }
+}
+
+// Beyond the first hundreds of digits, only whether a digit is non-zero can still matter: it
+// breaks a tie that the earlier digits make.
+TEST(Nearest, ADigitFarAfterAHalfwayPointBreaksTheTie) {
+    const std::string tie = "9007199254740993." + std::string(900, '0'); // 2^53 + 1
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(NearestDouble(tie)), 0x4340000000000000u);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(NearestDouble(tie + "1")), 0x4340000000000001u);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(NearestDouble(tie + "1e0")), 0x4340000000000001u);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(NearestDouble("-" + tie + "1")), 0xc340000000000001u);
+
+    const std::string floatTie = "16777217" + std::string(1000, '0'); // (2^24 + 1) * 10^1000
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(NearestFloat(floatTie + "e-1000")), 0x4b800000u);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(NearestFloat(floatTie + "1e-1001")), 0x4b800001u);
 }
 
 } // namespace
