@@ -34,6 +34,14 @@ struct CurrentMessage {
 };
 CurrentMessage g_current;
 
+// One line on the standard error. Unformatted output: the C runtime's formatted printing would
+// bring its floating-point conversions into the Windows program for these few texts.
+void ReportToStandardError(const char* text, const char* detail) {
+    std::fputs(text, stderr);
+    std::fputs(detail, stderr);
+    std::fputc('\n', stderr);
+}
+
 const MsgMapEntry g_rootEntries[] = {{0, 0, 0, nullptr}};
 const MsgMap g_rootMap = {nullptr, g_rootEntries};
 
@@ -113,11 +121,10 @@ LRESULT DispatchMessageTo(CWnd* pWnd, UINT message, WPARAM wParam, LPARAM lParam
         result = pWnd->WindowProc(message, wParam, lParam);
     } catch (const std::exception& e) {
         // Nothing may unwind through the platform's dispatch; a handler that throws is a bug.
-        std::fprintf(stderr, "Mensuratrix: unhandled exception in a message handler: %s\n",
-                     e.what());
+        ReportToStandardError("Mensuratrix: unhandled exception in a message handler: ", e.what());
         std::abort();
     } catch (...) {
-        std::fprintf(stderr, "Mensuratrix: unhandled exception in a message handler\n");
+        ReportToStandardError("Mensuratrix: unhandled exception in a message handler", "");
         std::abort();
     }
     g_current = saved;
@@ -175,7 +182,8 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl) {
     }
     HWND hControl = pDX->m_pDlgWnd->GetDlgItemHandle(nIDC);
     if (hControl == nullptr) {
-        std::fprintf(stderr, "Mensuratrix: dialog has no control %d to bind\n", nIDC);
+        const std::string what = "dialog has no control " + std::to_string(nIDC) + " to bind";
+        ReportToStandardError("Mensuratrix: ", what.c_str());
         return;
     }
     rControl.Attach(hControl);
