@@ -1,6 +1,7 @@
 #include "catalogue/DecimalToBinary.h"
 
 #include "catalogue/BigNat.h"
+#include "catalogue/NumberSyntax.h"
 
 #include <bit>
 #include <cstdint>
@@ -25,10 +26,6 @@ struct Decimal {
     bool sticky = false; // a non-zero digit after the kept ones was dropped
     long long scale = 0; // value = digits * 10^scale
 };
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 Decimal Parse(std::string_view number) {
     Decimal d;
@@ -155,6 +152,9 @@ template <> struct Format<float> {
     static constexpr long long kBias = 127;
 };
 
+// The value (-1)^negative * mantissa * 2^lsbExponent, for a mantissa below 2^precision that is
+// either at least 2^(precision - 1) (a normal number; beyond the range, infinity) or holds a
+// subnormal number's bits (lsbExponent then being the least subnormal's).
 template <class T> T Assemble(bool negative, std::uint64_t mantissa, long long lsbExponent) {
     using F = Format<T>;
     using Bits = typename F::Bits;
@@ -179,6 +179,12 @@ template <class T> T Assemble(bool negative, std::uint64_t mantissa, long long l
     return std::bit_cast<T>(bits);
 }
 
+template <class T> T Infinity(bool negative) {
+    using F = Format<T>;
+    const long long lsbExponent = F::kMaxBiased - F::kBias - (F::kPrecision - 1);
+    return Assemble<T>(negative, std::uint64_t{1} << (F::kPrecision - 1), lsbExponent);
+}
+
 template <class T> T Nearest(std::string_view number) {
     using F = Format<T>;
     const Decimal d = Parse(number);
@@ -187,7 +193,7 @@ template <class T> T Nearest(std::string_view number) {
     }
     const long long order = static_cast<long long>(d.digits.size()) - 1 + d.scale;
     if (order > kMaxOrder) {
-        return Assemble<T>(d.negative, std::uint64_t{1} << (F::kPrecision - 1), F::kMaxBiased);
+        return Infinity<T>(d.negative);
     }
     if (order < kMinOrder) {
         return Assemble<T>(d.negative, 0, 0);
