@@ -102,6 +102,16 @@ void BigNat::ShiftLeft(std::size_t bits) {
     limbs_.insert(limbs_.begin(), limbShift, 0u);
 }
 
+void BigNat::HalveDown() {
+    std::uint32_t carry = 0;
+    for (std::size_t i = limbs_.size(); i-- > 0;) {
+        const std::uint32_t next = limbs_[i] & 1u;
+        limbs_[i] = (limbs_[i] >> 1) | (carry << 31);
+        carry = next;
+    }
+    Trim();
+}
+
 void BigNat::Subtract(const BigNat& other) {
     std::uint32_t borrow = 0;
     for (std::size_t i = 0; i < limbs_.size(); ++i) {

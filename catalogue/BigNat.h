@@ -26,6 +26,7 @@ public:
     void MulPow10(std::size_t exponent);
     void MulPow5(std::size_t exponent);
     void ShiftLeft(std::size_t bits);
+    void HalveDown(); // this >>= 1
     // this -= other; other must not be greater.
     void Subtract(const BigNat& other);
     // this /= divisor; returns the remainder.

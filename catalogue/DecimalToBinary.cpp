@@ -4,6 +4,7 @@
 #include "catalogue/NumberSyntax.h"
 
 #include <bit>
+#include <cfloat>
 #include <cstdint>
 #include <string>
 
@@ -91,8 +92,9 @@ BigNat DigitsValue(const std::string& digits) {
     return value;
 }
 
-// An exact binary view of the decimal: value lies in [n, n + 1) * 2^binaryExponent, equal to
-// n * 2^binaryExponent unless sticky.
+// A binary view of the decimal: the value is n * 2^binaryExponent, or, when sticky, a little more,
+// though less than the next value at which the rounding could change (every such value, whether
+// a float, a double or a point halfway between two of them, has fewer than 800 digits).
 struct Scaled {
     BigNat n;
     long long binaryExponent = 0;
@@ -123,9 +125,9 @@ Scaled ToBinary(const Decimal& d, int precision) {
     // Long division, one quotient bit at a time: the quotient has fewer than 64 bits.
     std::uint64_t quotient = 0;
     const std::size_t quotientBits = s.n.BitLength() - divisor.BitLength() + 1;
-    for (std::size_t bit = quotientBits; bit-- > 0;) {
-        BigNat step = divisor;
-        step.ShiftLeft(bit);
+    BigNat step = divisor;
+    step.ShiftLeft(quotientBits - 1);
+    for (std::size_t bit = quotientBits; bit-- > 0; step.HalveDown()) {
         if (Compare(s.n, step) >= 0) {
             s.n.Subtract(step);
             quotient |= std::uint64_t{1} << bit;
@@ -185,11 +187,49 @@ template <class T> T Infinity(bool negative) {
     return Assemble<T>(negative, std::uint64_t{1} << (F::kPrecision - 1), lsbExponent);
 }
 
+// The common short number in one exact operation: when the digits as an integer and the power
+// of ten are both exactly representable, a single correctly rounded multiplication or division
+// gives the nearest value. Only where the arithmetic is done in the type itself (no wider
+// intermediates, which would round twice).
+template <class T> bool FastPath(const Decimal& d, T& value) {
+#if FLT_EVAL_METHOD == 0
+    using F = Format<T>;
+    constexpr std::size_t kMaxExactDigits = F::kPrecision == 53 ? 15 : 7;
+    constexpr long long kMaxExactPower = F::kPrecision == 53 ? 22 : 10;
+    if (d.sticky || d.digits.size() > kMaxExactDigits || d.scale > kMaxExactPower ||
+        d.scale < -kMaxExactPower) {
+        return false;
+    }
+    std::uint64_t integer = 0;
+    for (const char c : d.digits) {
+        integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    T power = 1;
+    for (long long i = 0; i < (d.scale < 0 ? -d.scale : d.scale); ++i) {
+        power *=
+            10; // exact: 10^22 and 10^10 are the largest powers of ten that double and float hold
+    }
+    const auto digits = static_cast<T>(integer); // exact: below 2^precision
+    value = d.scale < 0 ? digits / power : digits * power;
+    if (d.negative) {
+        value = -value;
+    }
+    return true;
+#else
+    (void)d;
+    (void)value;
+    return false;
+#endif
+}
+
 template <class T> T Nearest(std::string_view number) {
     using F = Format<T>;
     const Decimal d = Parse(number);
     if (d.digits.empty()) {
         return Assemble<T>(d.negative, 0, 0);
+    }
+    if (T value{}; FastPath(d, value)) {
+        return value;
     }
     const long long order = static_cast<long long>(d.digits.size()) - 1 + d.scale;
     if (order > kMaxOrder) {

@@ -119,6 +119,11 @@ TEST(Nearest, FloatsAreCorrectlyRounded) {
         {"1e-99999999999999999999", 0x00000000},
         {"1e99999999999999999999", 0x7f800000},
         {"-0", 0x80000000},
+        // Either side of the limits of one exact operation on the digits (seven digits, 10^10).
+        {"9999999e10", 0x5bb1a2bb},
+        {"1e-10", 0x2edbe6ff},
+        {"1e11", 0x51ba43b7},
+        {"12345678e-10", 0x3aa1d139},
         {"2.10194769648722560638559437493487419692039291281477365763560242583468662402879090222995"
          "7282543182373046875e-45",
          0x00000002}, // halfway between the two least subnormals: to even (up)
@@ -152,6 +157,11 @@ TEST(Nearest, DoublesAreCorrectlyRounded) {
         {"-.5e", 0xbfe0000000000000},
         {"123456789012345678901234567890", 0x45f8ee90ff6c373e},
         {"2.45220e+27", 0x459fb1a631794a5b}, // mingw-w64's libstdc++ 12 gives ...a5a
+        // Either side of the limits of one exact operation on the digits (15 digits, 10^22).
+        {"123456789012345e22", 0x476db89cafccd3a9},
+        {"999999999999999e-22", 0x3e7ad7f29abcaf41},
+        {"1234567890123456e22", 0x47a29361ede00463},
+        {"1e23", 0x44b52d02c7e14af6},
         // Halfway between the largest double and 2^1024: to even, which is infinity.
         {"1797693134862315807937289714053034150799341327100378269361737789804449682927647509466490"
          "1797758720709633028641669288791094655554785194040263065748867150582068190890200070838367"
