@@ -5,8 +5,11 @@
 
 #include <bit>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <type_traits>
 
 namespace mx {
 namespace {
@@ -222,6 +225,40 @@ template <class T> bool FastPath(const Decimal& d, T& value) {
 #endif
 }
 
+// A float from the correctly rounded double of the same decimal. Rounding that double to float
+// gives the nearest float unless the double lies exactly halfway between two floats: the
+// decimal itself may then be on either side, and the exact path decides. (Every float and every
+// point halfway between two floats is a double, so a double off the halfway point is on the same
+// side of it as the decimal.) This covers the catalogue's factors of up to 15 digits, which are
+// too long for the float's own one-operation path.
+bool FloatThroughDouble(const Decimal& d, float& value) {
+#if FLT_EVAL_METHOD == 0
+    double wide = 0;
+    if (!FastPath(d, wide)) {
+        return false;
+    }
+    const float narrow = static_cast<float>(wide);
+    if (!std::isfinite(narrow) || narrow == 0) {
+        return false; // the edges of the range are left to the exact path
+    }
+    const double back = narrow;
+    if (back != wide) {
+        const float other =
+            std::nextafter(narrow, wide < back ? -std::numeric_limits<float>::infinity()
+                                               : std::numeric_limits<float>::infinity());
+        if (!std::isfinite(other) || (back + static_cast<double>(other)) / 2 == wide) {
+            return false;
+        }
+    }
+    value = narrow;
+    return true;
+#else
+    (void)d;
+    (void)value;
+    return false;
+#endif
+}
+
 template <class T> T Nearest(std::string_view number) {
     using F = Format<T>;
     const Decimal d = Parse(number);
@@ -230,6 +267,11 @@ template <class T> T Nearest(std::string_view number) {
     }
     if (T value{}; FastPath(d, value)) {
         return value;
+    }
+    if constexpr (std::is_same_v<T, float>) {
+        if (float value = 0; FloatThroughDouble(d, value)) {
+            return value;
+        }
     }
     const long long order = static_cast<long long>(d.digits.size()) - 1 + d.scale;
     if (order > kMaxOrder) {

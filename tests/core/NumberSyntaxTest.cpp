@@ -124,6 +124,15 @@ TEST(Nearest, FloatsAreCorrectlyRounded) {
         {"1e-10", 0x2edbe6ff},
         {"1e11", 0x51ba43b7},
         {"12345678e-10", 0x3aa1d139},
+        // Fifteen digits whose nearest double lies exactly halfway between two floats: rounding
+        // through the double would round twice and go the wrong way.
+        {"6.39667289066304e+31", 0x7449d7e9},
+        {"5.90203982191015e+34", 0x7935dee3},
+        {"1.86810020437132e+26", 0x6b1a868f},
+        // Catalogue-shaped factors, through the double.
+        {"0.45359237", 0x3ee83d42},
+        {"0.3048006096012192", 0x3e9c0ed3},
+        {"1.602176634e-19", 0x203d26d1},
         {"2.10194769648722560638559437493487419692039291281477365763560242583468662402879090222995"
          "7282543182373046875e-45",
          0x00000002}, // halfway between the two least subnormals: to even (up)
