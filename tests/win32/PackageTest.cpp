@@ -17,18 +17,21 @@ TEST(Package, UnpackedProgramRunsWithTheShippedCatalogueAndItsHelpPage) {
     }
     const std::filesystem::path folder(folderName);
     ASSERT_TRUE(std::filesystem::exists(folder / "README.txt"));
+    {
+        // Shipped with the normal start-up mode, so that the first start asks nothing.
+        std::ifstream shipped(folder / "ConvStat.Dat");
+        std::string mode;
+        std::getline(shipped, mode);
+        EXPECT_EQ(mode, "0");
+    }
     const PageOpener opener;
     Program program(folder, (folder / "Mensuratrix.exe").string());
     ASSERT_TRUE(program.Started());
 
-    // The first start has no state file yet.
-    const auto box = program.WaitForMessageBox();
-    ASSERT_TRUE(box.has_value());
-    EXPECT_EQ(box->text, "Can't open ConvStat.Dat!");
-    Send(box->hwnd, WM_COMMAND, IDOK, 0);
-
     const HWND main = program.WaitForWindow("The Mensuratrix");
     ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(IsWindowVisible(main));
+    EXPECT_FALSE(IsIconic(main));
     Settle(Item(main, IDC_INPUT));
     EXPECT_GT(ComboItems(Item(main, IDC_CATEGORY)).size(), 10u);
     EXPECT_NE(Send(Item(main, IDC_CATEGORY), CB_GETCURSEL), CB_ERR);
