@@ -928,8 +928,8 @@ def main(argv):
         names = Source(args.include_dir)
         names.read_header(names.find("resources/resource.h", "rcgen"))
         tables = []
-        for spec in args.table:
-            name, _, path = spec.partition("=")
+        for entry in args.table:
+            name, _, path = entry.partition("=")
             sid = names.defines.get(name)
             if sid is None:
                 sid = int(name, 0)
