@@ -4,15 +4,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/Styles.h"
 #include "platform/headless/State.h"
 
 namespace mfx::headless::detail {
 
 namespace {
-
-constexpr DWORD kEsMultiline = 0x0004;
-constexpr DWORD kEsReadOnly = 0x0800;
-constexpr DWORD kBsGroupBox = 0x0007;
 
 int Length(const WindowHandle& r) {
     return static_cast<int>(r.text.size());
@@ -100,7 +97,7 @@ LRESULT CopyItem(const std::vector<std::string>& items, WPARAM index, LPARAM buf
 
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowHandle& r = *Record(hwnd);
-    const bool multiline = (r.style & kEsMultiline) != 0;
+    const bool multiline = (r.style & style::kEsMultiline) != 0;
     switch (message) {
     case WM_SETTEXT:
         r.text = TextFrom(lParam);
@@ -129,12 +126,12 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         ++r.scrollCaretCount;
         return TRUE;
     case WM_CHAR:
-        if ((r.style & kEsReadOnly) == 0 && TypeChar(r, static_cast<char>(wParam))) {
+        if ((r.style & style::kEsReadOnly) == 0 && TypeChar(r, static_cast<char>(wParam))) {
             Notify(hwnd, EN_CHANGE);
         }
         return 0;
     case kWmPaste: {
-        if ((r.style & kEsReadOnly) != 0) {
+        if ((r.style & style::kEsReadOnly) != 0) {
             return 0;
         }
         const auto text = ClipboardTextFor(hwnd);
@@ -257,7 +254,7 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == BM_CLICK) {
         // The mouse press and release that BM_CLICK stands for: the button takes the focus,
         // then its dialog hears of the click.
-        if ((r.style & 0x0Fu) == kBsGroupBox) {
+        if ((r.style & 0x0Fu) == style::kBsGroupBox) {
             return 0;
         }
         ChangeFocus(hwnd);

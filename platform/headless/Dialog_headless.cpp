@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "platform/Resources.h"
+#include "platform/Styles.h"
 #include "platform/WinApp.h"
 #include "platform/headless/State.h"
 
@@ -12,16 +13,6 @@ namespace mfx::headless::detail {
 
 namespace {
 
-constexpr DWORD kWsTabStop = 0x00010000;
-constexpr DWORD kWsVisible = 0x10000000;
-constexpr DWORD kWsDisabled = 0x08000000;
-constexpr DWORD kWsMinimizeBox = 0x00020000;
-constexpr DWORD kWsMaximizeBox = 0x00010000;
-constexpr DWORD kDsAbsAlign = 0x01;
-constexpr DWORD kDsCenter = 0x0800;
-constexpr DWORD kDsCenterMouse = 0x1000;
-constexpr DWORD kBsDefPushButton = 0x01;
-constexpr UINT kDmSetDefId = WM_USER + 1;
 constexpr UINT kScMove = 0xF010;
 constexpr UINT kScSize = 0xF000;
 constexpr UINT kScMaximize = 0xF030;
@@ -75,8 +66,8 @@ void AddControl(HWND dialog, const ControlTemplate& c, BaseUnits units) {
     r->exStyle = c.exStyle;
     r->parent = dialog;
     r->text = std::string(c.text);
-    r->visible = (c.style & kWsVisible) != 0;
-    r->enabled = (c.style & kWsDisabled) == 0;
+    r->visible = (c.style & style::kVisible) != 0;
+    r->enabled = (c.style & style::kDisabled) == 0;
     r->rect = {ToPixelsX(c.x, units), ToPixelsY(c.y, units), ToPixelsX(c.x + c.cx, units),
                ToPixelsY(c.y + c.cy, units)};
     if (r->kind == WindowKind::Static && (c.style & 0x1Fu) == 0x03u) { // SS_ICON
@@ -89,7 +80,8 @@ void AddControl(HWND dialog, const ControlTemplate& c, BaseUnits units) {
         }
         r->text.clear();
     }
-    const bool isDefault = r->kind == WindowKind::Button && (c.style & 0x0Fu) == kBsDefPushButton;
+    const bool isDefault =
+        r->kind == WindowKind::Button && (c.style & 0x0Fu) == style::kBsDefPushButton;
     const int id = r->id;
     HWND control = AddWindow(std::move(r));
     WindowHandle* d = Record(dialog);
@@ -102,7 +94,7 @@ void AddControl(HWND dialog, const ControlTemplate& c, BaseUnits units) {
 HWND FirstTabStop(HWND dialog) {
     for (HWND c : Record(dialog)->children) {
         const WindowHandle* r = Record(c);
-        if (!r->destroyed && (r->style & kWsTabStop) && r->visible && r->enabled) {
+        if (!r->destroyed && (r->style & style::kTabStop) && r->visible && r->enabled) {
             return c;
         }
     }
@@ -162,8 +154,8 @@ std::unique_ptr<MenuHandle> DefaultSystemMenu(DWORD style) {
     AppendItem(*menu, SC_RESTORE, kGrayed, "&Restore");
     AppendItem(*menu, kScMove, 0, "&Move");
     AppendItem(*menu, kScSize, kGrayed, "&Size");
-    AppendItem(*menu, SC_MINIMIZE, (style & kWsMinimizeBox) ? 0 : kGrayed, "Mi&nimize");
-    AppendItem(*menu, kScMaximize, (style & kWsMaximizeBox) ? 0 : kGrayed, "Ma&ximize");
+    AppendItem(*menu, SC_MINIMIZE, (style & style::kMinimizeBox) ? 0 : kGrayed, "Mi&nimize");
+    AppendItem(*menu, kScMaximize, (style & style::kMaximizeBox) ? 0 : kGrayed, "Ma&ximize");
     AppendItem(*menu, 0, MF_SEPARATOR, "");
     AppendItem(*menu, SC_CLOSE, 0, "&Close\tAlt+F4");
     return menu;
@@ -175,7 +167,7 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner,
     auto record = std::make_unique<WindowHandle>();
     record->kind = WindowKind::Dialog;
     record->className = "#32770";
-    record->style = tmpl.style & ~kWsVisible;
+    record->style = tmpl.style & ~style::kVisible;
     record->exStyle = tmpl.exStyle;
     record->owner = owner;
     record->text = std::string(tmpl.caption);
@@ -183,7 +175,7 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner,
     record->modal = modal;
     long left = ToPixelsX(tmpl.x, units);
     long top = ToPixelsY(tmpl.y, units);
-    if (IsLive(owner) && (tmpl.style & kDsAbsAlign) == 0) {
+    if (IsLive(owner) && (tmpl.style & style::kDsAbsAlign) == 0) {
         left += Record(owner)->rect.left;
         top += Record(owner)->rect.top;
     }
@@ -239,12 +231,13 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner,
         }
     }
     WindowHandle* r = Record(hwnd);
-    const bool placed = tmpl.x != 0 || tmpl.y != 0 ||
-                        (tmpl.style & (kDsCenter | kDsCenterMouse | kDsAbsAlign)) != 0;
+    const bool placed =
+        tmpl.x != 0 || tmpl.y != 0 ||
+        (tmpl.style & (style::kDsCenter | style::kDsCenterMouse | style::kDsAbsAlign)) != 0;
     if (hiddenBefore && !r->visible && !placed && (owner == nullptr || modal)) {
         CentreOver(hwnd, owner);
     }
-    if ((tmpl.style & kWsVisible) != 0 && !r->visible) {
+    if ((tmpl.style & style::kVisible) != 0 && !r->visible) {
         Show(hwnd, SW_SHOWNORMAL);
     }
     return IsLive(hwnd) ? hwnd : nullptr;
@@ -257,7 +250,7 @@ LRESULT DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         int id = r.defaultId;
         if (id == 0) {
             for (HWND c : r.children) {
-                if (IsPushButton(c) && (Record(c)->style & 0x0Fu) == kBsDefPushButton) {
+                if (IsPushButton(c) && (Record(c)->style & 0x0Fu) == style::kBsDefPushButton) {
                     id = Record(c)->id;
                     break;
                 }
@@ -268,7 +261,7 @@ LRESULT DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return static_cast<LRESULT>(MAKELPARAM(static_cast<unsigned>(id), DC_HASDEFID));
     }
-    case kDmSetDefId:
+    case style::kDmSetDefId:
         r.defaultId = static_cast<int>(wParam);
         return TRUE;
     case WM_CLOSE:

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/Styles.h"
 #include "platform/WinApp.h"
 #include "platform/headless/State.h"
 
@@ -12,9 +13,6 @@ using namespace detail;
 
 namespace {
 
-constexpr DWORD kWsSysMenu = 0x00080000;
-constexpr DWORD kWsMinimizeBox = 0x00020000;
-constexpr DWORD kEsReadOnly = 0x0800;
 constexpr DWORD kLbsNotify = 0x0001;
 constexpr DWORD kGrayed = 0x0001;
 
@@ -58,7 +56,7 @@ const MenuItem* FindCommand(const MenuHandle* menu, UINT id) {
 
 MenuHandle* SystemMenuOf(HWND top) {
     WindowHandle* r = LiveRecord(top);
-    if (r == nullptr || (r->style & kWsSysMenu) == 0) {
+    if (r == nullptr || (r->style & style::kSysMenu) == 0) {
         return nullptr;
     }
     if (!r->systemMenu) {
@@ -241,7 +239,7 @@ bool TypeText(HWND edit, std::string_view text) {
         !(IsKind(edit, WindowKind::Edit) || IsKind(edit, WindowKind::ComboBox))) {
         return false;
     }
-    if (IsKind(edit, WindowKind::Edit) && (Record(edit)->style & kEsReadOnly) != 0) {
+    if (IsKind(edit, WindowKind::Edit) && (Record(edit)->style & style::kEsReadOnly) != 0) {
         return false;
     }
     if (TheWorld().focus != edit) {
@@ -341,7 +339,7 @@ bool PressKey(int vk, Modifiers modifiers) {
 
 bool MinimizeFromTitleBar(HWND top) {
     if (!IsTopLevel(top) || !IsUsable(top) || Record(top)->minimized ||
-        (Record(top)->style & kWsMinimizeBox) == 0) {
+        (Record(top)->style & style::kMinimizeBox) == 0) {
         return false;
     }
     Deliver(top, WM_SYSCOMMAND, SC_MINIMIZE, 0);
@@ -357,7 +355,7 @@ bool RestoreFromTaskbar(HWND top) {
 }
 
 bool ClickCloseBox(HWND top) {
-    if (!IsTopLevel(top) || !IsUsable(top) || (Record(top)->style & kWsSysMenu) == 0) {
+    if (!IsTopLevel(top) || !IsUsable(top) || (Record(top)->style & style::kSysMenu) == 0) {
         return false;
     }
     Deliver(top, WM_SYSCOMMAND, SC_CLOSE, 0);

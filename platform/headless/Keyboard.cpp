@@ -2,13 +2,13 @@
 // button, Escape, mnemonics, F1, and the keys of a focused combo box or push button.
 #include <cctype>
 
+#include "platform/Styles.h"
 #include "platform/headless/State.h"
 
 namespace mfx::headless::detail {
 
 namespace {
 
-constexpr DWORD kWsTabStop = 0x00010000;
 constexpr int kVkSpace = 0x20;
 constexpr int kVkUp = 0x26;
 constexpr int kVkF4 = 0x73;
@@ -32,7 +32,7 @@ private:
 
 bool IsTabStop(HWND c) {
     const WindowHandle* r = Record(c);
-    return !r->destroyed && (r->style & kWsTabStop) != 0 && r->visible && r->enabled;
+    return !r->destroyed && (r->style & style::kTabStop) != 0 && r->visible && r->enabled;
 }
 
 // The next (or previous) tab stop after the control, wrapping around, as GetNextDlgTabItem.

@@ -1,6 +1,7 @@
 // CWnd, CMenu and CPaintDC on the headless world, and the system's key state and metrics.
 #include <algorithm>
 
+#include "platform/Styles.h"
 #include "platform/WinApp.h"
 #include "platform/headless/State.h"
 
@@ -10,8 +11,6 @@ using namespace headless::detail;
 
 namespace {
 
-constexpr DWORD kWsChild = 0x40000000;
-constexpr DWORD kWsSysMenu = 0x00080000;
 constexpr UINT kNotFound = 0xFFFFFFFFu;
 
 std::string AppName() {
@@ -114,7 +113,7 @@ void CWnd::GetClientRect(RECT* rect) const {
 }
 
 BOOL CWnd::IsChild() const {
-    return IsLive(m_hWnd) && (Record(m_hWnd)->style & kWsChild) != 0 ? TRUE : FALSE;
+    return IsLive(m_hWnd) && (Record(m_hWnd)->style & style::kChild) != 0 ? TRUE : FALSE;
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* /*reserved*/) {
@@ -148,7 +147,7 @@ CMenu* CWnd::GetMenu() const {
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
-    if (!IsLive(m_hWnd) || (Record(m_hWnd)->style & kWsSysMenu) == 0) {
+    if (!IsLive(m_hWnd) || (Record(m_hWnd)->style & style::kSysMenu) == 0) {
         return nullptr;
     }
     WindowHandle* r = Record(m_hWnd);

@@ -2,8 +2,8 @@
 #include <QGroupBox>
 #include <QPushButton>
 
+#include "platform/Styles.h"
 #include "platform/qt/ControlKinds_qt.h"
-#include "platform/qt/Styles_qt.h"
 #include "platform/qt/Text_qt.h"
 
 namespace mfx::qt {

@@ -8,10 +8,10 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/Styles.h"
 #include "platform/qt/Controls_qt.h"
 #include "platform/qt/DialogWidget_qt.h"
 #include "platform/qt/Menu_qt.h"
-#include "platform/qt/Styles_qt.h"
 #include "platform/qt/Text_qt.h"
 
 namespace mfx::qt {

@@ -4,10 +4,10 @@
 #include <QIcon>
 #include <QTimer>
 
+#include "platform/Styles.h"
 #include "platform/WinApp.h"
 #include "platform/qt/DialogWidget_qt.h"
 #include "platform/qt/Resources_qt.h"
-#include "platform/qt/Styles_qt.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/WindowRegistry_qt.h"
 #include "platform/qt/Window_qt.h"

@@ -5,11 +5,11 @@
 #include <QWindow>
 
 #include "platform/Dialog.h"
+#include "platform/Styles.h"
 #include "platform/WinApp.h"
 #include "platform/qt/DialogBuilder_qt.h"
 #include "platform/qt/DialogWidget_qt.h"
 #include "platform/qt/Session_qt.h"
-#include "platform/qt/Styles_qt.h"
 #include "platform/qt/Window_qt.h"
 
 namespace mfx {
@@ -32,7 +32,7 @@ DialogWindow* OwnerDialog(const CWnd* w) {
 
 qt::ControlWindow* FirstTabStop(const DialogWindow& d) {
     for (const auto& c : d.controls) {
-        if ((c->style & qt::style::kTabStop) != 0 && c->visible && c->enabled) {
+        if ((c->style & style::kTabStop) != 0 && c->visible && c->enabled) {
             return c.get();
         }
     }
@@ -41,8 +41,7 @@ qt::ControlWindow* FirstTabStop(const DialogWindow& d) {
 
 bool AsksForPlacement(const DialogTemplate& t) {
     return t.x != 0 || t.y != 0 ||
-           (t.style &
-            (qt::style::kDsCenter | qt::style::kDsCenterMouse | qt::style::kDsAbsAlign)) != 0;
+           (t.style & (style::kDsCenter | style::kDsCenterMouse | style::kDsAbsAlign)) != 0;
 }
 
 DialogWindow* NewDialog(CDialog& object, const DialogTemplate& t, DialogWindow* owner) {
@@ -92,13 +91,13 @@ bool BringUp(DialogWindow* d, bool modal) {
     const DialogTemplate& t = *d->tmpl;
     if (modal) {
         qt::CentreWindow(*d, d->owner);
-    } else if ((t.style & qt::style::kDsCenter) != 0) {
+    } else if ((t.style & style::kDsCenter) != 0) {
         qt::CentreWindow(*d, d->owner);
     } else if (hiddenBefore && !d->visible && d->widget->pos() == placed && d->owner == nullptr &&
                !AsksForPlacement(t)) {
         qt::CentreWindow(*d, nullptr);
     }
-    if ((modal || (t.style & qt::style::kVisible) != 0) && !d->visible) {
+    if ((modal || (t.style & style::kVisible) != 0) && !d->visible) {
         qt::ShowWindowHandle(d, SW_SHOW);
     }
     return qt::LiveWindow(d) != nullptr;

@@ -3,8 +3,8 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "platform/Styles.h"
 #include "platform/qt/ControlKinds_qt.h"
-#include "platform/qt/Styles_qt.h"
 #include "platform/qt/Text_qt.h"
 
 namespace mfx::qt {

@@ -4,8 +4,8 @@
 #include <QStyledItemDelegate>
 #include <QTextOption>
 
+#include "platform/Styles.h"
 #include "platform/qt/ControlKinds_qt.h"
-#include "platform/qt/Styles_qt.h"
 #include "platform/qt/Text_qt.h"
 
 namespace mfx::qt {

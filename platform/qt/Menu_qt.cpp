@@ -4,9 +4,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "platform/Styles.h"
 #include "platform/Templates.h"
 #include "platform/qt/DialogWidget_qt.h"
-#include "platform/qt/Styles_qt.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/Window_qt.h"
 
@@ -142,7 +142,7 @@ UINT CMenu::GetMenuState(UINT nID, UINT /*nFlags*/) const {
     if (command == nullptr) {
         return 0xFFFFFFFFu;
     }
-    return (command->checked ? MF_CHECKED : 0u) | (command->grayed ? qt::style::kMfGrayed : 0u);
+    return (command->checked ? MF_CHECKED : 0u) | (command->grayed ? style::kMfGrayed : 0u);
 }
 
 BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, std::string_view text) {
@@ -154,7 +154,7 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, std::string_view text) 
     command.id = command.separator ? 0 : static_cast<UINT>(nIDNewItem);
     command.text = std::string(text);
     command.checked = (nFlags & MF_CHECKED) != 0;
-    command.grayed = (nFlags & (qt::style::kMfGrayed | qt::style::kMfDisabled)) != 0;
+    command.grayed = (nFlags & (style::kMfGrayed | style::kMfDisabled)) != 0;
     if (m_hMenu->bar && !command.separator) {
         // A command appended to the menu bar itself.
         QAction* action = m_hMenu->bar->addAction(qt::ToQString(text));

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include "platform/Styles.h"
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
-#include "platform/qt/Styles_qt.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/Window_qt.h"
 
@@ -16,10 +16,10 @@ namespace mfx {
 namespace {
 
 QMessageBox::Icon IconFor(UINT nType) {
-    switch (nType & qt::style::kMbIconMask) {
+    switch (nType & style::kMbIconMask) {
     case MB_ICONERROR:
         return QMessageBox::Critical;
-    case qt::style::kMbIconQuestion:
+    case style::kMbIconQuestion:
         return QMessageBox::Question;
     case MB_ICONEXCLAMATION:
         return QMessageBox::Warning;
@@ -37,16 +37,16 @@ struct ButtonSet {
 
 ButtonSet ButtonsFor(UINT nType) {
     using B = QMessageBox;
-    switch (nType & qt::style::kMbTypeMask) {
-    case qt::style::kMbOkCancel:
+    switch (nType & style::kMbTypeMask) {
+    case style::kMbOkCancel:
         return {B::Ok | B::Cancel, B::Cancel};
-    case qt::style::kMbAbortRetryIgnore:
+    case style::kMbAbortRetryIgnore:
         return {B::Abort | B::Retry | B::Ignore, B::NoButton};
-    case qt::style::kMbYesNoCancel:
+    case style::kMbYesNoCancel:
         return {B::Yes | B::No | B::Cancel, B::Cancel};
-    case qt::style::kMbYesNo:
+    case style::kMbYesNo:
         return {B::Yes | B::No, B::NoButton};
-    case qt::style::kMbRetryCancel:
+    case style::kMbRetryCancel:
         return {B::Retry | B::Cancel, B::Cancel};
     default:
         return {B::Ok, B::Ok}; // Escape on a box with OK alone answers OK
@@ -60,15 +60,15 @@ int ResultOf(QMessageBox::StandardButton button) {
     case QMessageBox::Cancel:
         return IDCANCEL;
     case QMessageBox::Abort:
-        return qt::style::kIdAbort;
+        return style::kIdAbort;
     case QMessageBox::Retry:
-        return qt::style::kIdRetry;
+        return style::kIdRetry;
     case QMessageBox::Ignore:
-        return qt::style::kIdIgnore;
+        return style::kIdIgnore;
     case QMessageBox::Yes:
-        return qt::style::kIdYes;
+        return style::kIdYes;
     case QMessageBox::No:
-        return qt::style::kIdNo;
+        return style::kIdNo;
     default:
         return IDCANCEL;
     }

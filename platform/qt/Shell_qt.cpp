@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "platform/Shell.h"
+#include "platform/Styles.h"
 #include "platform/qt/Resources_qt.h"
 #include "platform/qt/Session_qt.h"
 #include "platform/qt/Shell_qt.h"
-#include "platform/qt/Styles_qt.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/Window_qt.h"
 

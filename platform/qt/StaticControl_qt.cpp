@@ -1,9 +1,9 @@
 // STATIC on QLabel: a text, or an icon for SS_ICON.
 #include <QLabel>
 
+#include "platform/Styles.h"
 #include "platform/qt/ControlKinds_qt.h"
 #include "platform/qt/Resources_qt.h"
-#include "platform/qt/Styles_qt.h"
 #include "platform/qt/Text_qt.h"
 
 namespace mfx::qt {

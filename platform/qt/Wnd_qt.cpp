@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/Styles.h"
 #include "platform/Wnd.h"
 #include "platform/qt/DialogManager_qt.h"
-#include "platform/qt/Styles_qt.h"
 #include "platform/qt/Window_qt.h"
 
 namespace mfx {
@@ -191,7 +191,7 @@ CMenu* CWnd::GetMenu() const {
 
 CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
     const qt::DialogWindow* d = qt::LiveDialog(m_hWnd);
-    if (d == nullptr || !d->systemMenu || (d->style & qt::style::kSysMenu) == 0) {
+    if (d == nullptr || !d->systemMenu || (d->style & style::kSysMenu) == 0) {
         return nullptr;
     }
     if (bRevert) {

@@ -1,12 +1,14 @@
-// Window and control style bits as the dialog templates carry them (the Win32 numbers). Only
-// the backend reads them; they are constants of ours rather than macros so that they stand
-// beside any other definition.
+// Window and control style bits as the dialog templates carry them (the Win32 numbers), and
+// the few further flags and messages the backends built from the templates answer. Only the
+// backends read them; they are constants of ours rather than macros so that they stand beside
+// any other definition.
 #pragma once
 
 #include "platform/WinDefs.h"
 
-namespace mfx::qt::style {
+namespace mfx::style {
 
+inline constexpr DWORD kChild = 0x40000000;
 inline constexpr DWORD kVisible = 0x10000000;
 inline constexpr DWORD kDisabled = 0x08000000;
 inline constexpr DWORD kCaption = 0x00C00000;
@@ -32,6 +34,7 @@ inline constexpr DWORD kBsGroupBox = 0x0007;
 
 inline constexpr DWORD kEsCenter = 0x0001;
 inline constexpr DWORD kEsRight = 0x0002;
+inline constexpr DWORD kEsMultiline = 0x0004;
 inline constexpr DWORD kEsPassword = 0x0020;
 inline constexpr DWORD kEsReadOnly = 0x0800;
 
@@ -74,4 +77,4 @@ inline constexpr UINT kWmGetFont = 0x0031;
 inline constexpr UINT kWmMButtonDown = 0x0207;
 inline constexpr UINT kDmSetDefId = 0x0401;
 
-} // namespace mfx::qt::style
+} // namespace mfx::style
