@@ -263,15 +263,18 @@ std::string ClassName(HWND hwnd) {
     return name.data();
 }
 
-std::vector<std::string> ComboItems(HWND combo) {
-    // Across processes Wine answers CB_GETLBTEXT in UTF-16 whatever the caller's kind.
+namespace {
+// The entries of a list or of a combo box's list, by their count, length and text messages.
+// Across processes Wine answers the text request in UTF-16 whatever the caller's kind.
+std::vector<std::string> Items(HWND control, UINT countMessage, UINT lengthMessage,
+                               UINT textMessage) {
     std::vector<std::string> items;
-    const auto count = Send(combo, CB_GETCOUNT);
+    const auto count = Send(control, countMessage);
     for (LRESULT i = 0; i < count; ++i) {
-        const auto length = Send(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i));
+        const auto length = Send(control, lengthMessage, static_cast<WPARAM>(i));
         std::wstring text(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
         DWORD_PTR copied = 0;
-        SendMessageTimeoutW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i),
+        SendMessageTimeoutW(control, textMessage, static_cast<WPARAM>(i),
                             reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, kSendTimeoutMs,
                             &copied);
         text.resize(std::min<std::size_t>(copied, text.size()));
@@ -279,21 +282,14 @@ std::vector<std::string> ComboItems(HWND combo) {
     }
     return items;
 }
+} // namespace
+
+std::vector<std::string> ComboItems(HWND combo) {
+    return Items(combo, CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT);
+}
 
 std::vector<std::string> ListItems(HWND list) {
-    std::vector<std::string> items;
-    const auto count = Send(list, LB_GETCOUNT);
-    for (LRESULT i = 0; i < count; ++i) {
-        const auto length = Send(list, LB_GETTEXTLEN, static_cast<WPARAM>(i));
-        std::wstring text(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
-        DWORD_PTR copied = 0;
-        SendMessageTimeoutW(list, LB_GETTEXT, static_cast<WPARAM>(i),
-                            reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG, kSendTimeoutMs,
-                            &copied);
-        text.resize(std::min<std::size_t>(copied, text.size()));
-        items.push_back(Narrow(text));
-    }
-    return items;
+    return Items(list, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT);
 }
 
 HWND Item(HWND dialog, int id) {
