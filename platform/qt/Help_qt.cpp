@@ -1,4 +1,4 @@
-// Help: the page beside the executable (its path with the extension replaced by ".html"),
+// Help: the page named after the executable (FindHelpPage: beside it or where it is installed),
 // opened in the desktop's browser.
 #include <QDesktopServices>
 #include <QFileInfo>

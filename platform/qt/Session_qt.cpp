@@ -7,6 +7,7 @@
 
 #include "platform/WinApp.h"
 #include "platform/qt/DialogManager_qt.h"
+#include "platform/qt/HelpPath_qt.h"
 #include "platform/qt/Shell_qt.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/Window_qt.h"
@@ -20,7 +21,7 @@ bool g_quitPosted = false;
 int g_quitCode = 0;
 
 // The application's name (the executable's base name unless the program gave one) and the
-// help page beside the executable: its path with the extension, if any, replaced by ".html".
+// help page named after the executable: its base name with ".html" (FindHelpPage).
 void NameApplication(CWinApp& app) {
     const QFileInfo exe(QCoreApplication::applicationFilePath());
     const std::string fileName = ToBytes(exe.fileName());
@@ -31,7 +32,7 @@ void NameApplication(CWinApp& app) {
         app.m_pszAppName = stem;
     }
     if (app.m_pszHelpFilePath.empty()) {
-        app.m_pszHelpFilePath = ToBytes(exe.absolutePath()) + "/" + stem + ".html";
+        app.m_pszHelpFilePath = FindHelpPage(ToBytes(exe.absolutePath()), stem);
     }
     QCoreApplication::setApplicationName(ToQString(app.m_pszAppName));
 }

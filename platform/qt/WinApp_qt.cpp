@@ -5,6 +5,7 @@
 
 #include "platform/WinApp.h"
 #include "platform/qt/Session_qt.h"
+#include "platform/qt/Signals_qt.h"
 
 namespace mfx {
 
@@ -33,6 +34,8 @@ int AfxWinMain(int argc, char** argv) {
         }
         return app->ExitInstance();
     }
+    // Only now: a signal during start-up finds no run mode chosen and nothing to keep.
+    const qt::TerminationSignals endBySignal;
     return app->Run();
 }
 
