@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QSessionManager>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/WinApp.h"
@@ -37,7 +39,23 @@ void NameApplication(CWinApp& app) {
     QCoreApplication::setApplicationName(ToQString(app.m_pszAppName));
 }
 
+// Qt's xcb plugin ends the process with exit(1) from inside the event loop when the X
+// connection breaks. By then Qt's thread data is gone, and a static object that still owns
+// widgets or tray icons would crash in its destructor: an exit that comes while a session is
+// open ends the process at once, with its status. Nothing is being written at that moment (no
+// file is written across a turn of the event loop).
+void EndAtOnceInsideSession(int status, void* /*unused*/) {
+    if (g_session != nullptr) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+}
+
 } // namespace
+
+void GuardStaticsAgainstExit() {
+    on_exit(EndAtOnceInsideSession, nullptr);
+}
 
 Session::Session(int argc, char** argv) : m_argc(argc) {
     g_quitPosted = false;

@@ -30,6 +30,11 @@ private:
     std::unique_ptr<DialogManager> m_manager;
 };
 
+// Makes an exit() while a session is open end the process without static destructors. A static
+// object that owns Qt objects calls it right after its own construction: exit handlers run in
+// reverse order, so the guard then runs before that object's destructor.
+void GuardStaticsAgainstExit();
+
 // Whether PostQuitMessage has been called in this session, and its code.
 bool QuitPosted();
 int QuitCode();

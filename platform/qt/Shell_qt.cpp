@@ -28,6 +28,7 @@ struct TrayIcon {
 
 std::vector<TrayIcon>& Icons() {
     static std::vector<TrayIcon> icons;
+    [[maybe_unused]] static const bool guarded = (GuardStaticsAgainstExit(), true);
     return icons;
 }
 

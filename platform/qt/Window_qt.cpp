@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/qt/DialogWidget_qt.h"
+#include "platform/qt/Session_qt.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/WindowRegistry_qt.h"
 
@@ -26,6 +27,7 @@ struct Registry {
 
 Registry& Reg() {
     static Registry registry;
+    [[maybe_unused]] static const bool guarded = (qt::GuardStaticsAgainstExit(), true);
     return registry;
 }
 
