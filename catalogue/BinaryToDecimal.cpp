@@ -2,7 +2,6 @@
 
 #include "catalogue/BigNat.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <string>
@@ -55,11 +54,9 @@ SixDigits RoundToSixDigits(double value) {
         result.digits[i] = i < text.size() ? text[i] : '0';
     }
     if (text.size() > result.digits.size()) {
-        const char next = text[result.digits.size()];
-        const bool beyondHalf =
-            std::any_of(text.begin() + 7, text.end(), [](char c) { return c != '0'; });
-        const bool odd = ((result.digits.back() - '0') & 1) != 0;
-        if (next > '5' || (next == '5' && (beyondHalf || odd))) {
+        // The first dropped digit alone decides: 5 and above round up, so an exact tie goes
+        // away from zero (the value is a magnitude here), as the Windows run-time's "%g" does.
+        if (text[result.digits.size()] >= '5') {
             std::size_t i = result.digits.size();
             while (i > 0 && result.digits[i - 1] == '9') {
                 result.digits[--i] = '0';

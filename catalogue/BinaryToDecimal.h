@@ -1,6 +1,7 @@
 #pragma once
-// A double rounded to six significant decimal digits, exactly: the double's full decimal
-// expansion decides the rounding (ties to even), as a correctly rounded "%.5e" does.
+// A double rounded to six significant decimal digits from its exact decimal expansion: a value
+// exactly halfway between two six-digit numbers goes to the one farther from zero, as the
+// Windows run-time library's "%.5e" rounds; every other value to the nearer one.
 
 #include <array>
 

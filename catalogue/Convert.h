@@ -21,9 +21,10 @@ float ReadInputValue(std::string_view text);
 // operation rounded to double. A zero target factor gives an infinity or NaN, never a trap.
 double ConvertValue(float v, const Unit& from, const Unit& to);
 
-// r as "%g" writes it with a three-digit exponent: six significant digits, correctly rounded
-// (ties to even), plain decimal for exponents -4..5, otherwise d.ddddde+XXX; trailing zeros
-// and a bare point dropped. Locale-free and the same on every platform.
+// r as "%g" writes it with a three-digit exponent: six significant digits, rounded to nearest
+// with exact decimal ties away from zero (123456.5 gives 123457, as msvcrt.dll writes it);
+// plain decimal for exponents -4..5, otherwise d.ddddde+XXX; trailing zeros and a bare point
+// dropped. Locale-free and the same on every platform.
 // Special values: "inf", "-inf" and "nan" (not the Windows run-time's "1.#INF" family, which
 // would read back as the number 1 when the result is copied and pasted into the input).
 // Negative zero is written "0": a unit converter has no use for a signed zero.

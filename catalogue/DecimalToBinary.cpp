@@ -207,10 +207,10 @@ template <class T> bool FastPath(const Decimal& d, T& value) {
     for (const char c : d.digits) {
         integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
     }
+    // Exact: 10^22 and 10^10 are the largest powers of ten that double and float hold.
     T power = 1;
     for (long long i = 0; i < (d.scale < 0 ? -d.scale : d.scale); ++i) {
-        power *=
-            10; // exact: 10^22 and 10^10 are the largest powers of ten that double and float hold
+        power *= 10;
     }
     const auto digits = static_cast<T>(integer); // exact: below 2^precision
     value = d.scale < 0 ? digits / power : digits * power;

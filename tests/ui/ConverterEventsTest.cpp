@@ -45,6 +45,18 @@ TEST_F(Events, TheInputIsHeldInSinglePrecision) {
     EXPECT_EQ(Result(), "2.00001");
 }
 
+TEST_F(Events, AResultHalfwayBetweenTwoTextsIsRoundedAwayFromZero) {
+    ASSERT_TRUE(Choose(IDC_CATEGORY, kLength));
+    for (const auto& [input, result] : {std::pair{"123456.5", "123457"},
+                                        {"-123456.5", "-123457"},
+                                        {"1234565", "1.23457e+006"},
+                                        {"12345.25", "12345.3"},
+                                        {"12345.24", "12345.2"}}) {
+        ASSERT_TRUE(Type(input));
+        EXPECT_EQ(Result(), result) << input;
+    }
+}
+
 TEST_F(Events, EveryKeyConverts) {
     ASSERT_TRUE(Choose(IDC_TO_UNIT, kFahrenheit));
     ASSERT_TRUE(Type("-4"));
