@@ -1,7 +1,5 @@
 #include "tables/ReferenceTables.h"
 
-#include "tables/TableTexts.h"
-
 namespace mx {
 namespace {
 
@@ -27,18 +25,6 @@ std::size_t ValueStart(std::string_view row) {
 }
 
 } // namespace
-
-std::string_view PhysicalConstantsText() {
-    return {kPhysicalConstantsBytes, sizeof kPhysicalConstantsBytes};
-}
-
-std::string_view AstronomicalConstantsText() {
-    return {kAstronomicalConstantsBytes, sizeof kAstronomicalConstantsBytes};
-}
-
-std::string_view SiPrefixesText() {
-    return {kSiPrefixesBytes, sizeof kSiPrefixesBytes};
-}
 
 std::vector<std::string_view> SplitTableText(std::string_view text) {
     std::vector<std::string_view> rows;

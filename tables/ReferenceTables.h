@@ -1,6 +1,7 @@
 #pragma once
-// The three built-in reference tables: one text each, one row per line (every row ends with
-// LF), fields separated by runs of TABs that line the columns up at 32-unit tab stops.
+// The rules of the three built-in reference tables. Each table is one text, a string resource
+// of the program made from tables/data/: one row per line (every row ends with LF), fields
+// separated by runs of TABs that line the columns up at 32-unit tab stops.
 // Constants rows: name, symbol, value, unit. Prefix rows: prefix, symbol, value.
 // The texts are single-byte; the micro sign is the byte 0xB5.
 
@@ -8,10 +9,6 @@
 #include <vector>
 
 namespace mx {
-
-std::string_view PhysicalConstantsText();
-std::string_view AstronomicalConstantsText();
-std::string_view SiPrefixesText();
 
 inline constexpr std::string_view kPhysicalTitle = "Physical constants";
 inline constexpr std::string_view kAstronomicalTitle = "Astronomical constants";

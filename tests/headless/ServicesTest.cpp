@@ -161,7 +161,7 @@ TEST_F(Services, HelpRequestsAreRecordedAndAFailureIsReported) {
 
 TEST_F(Services, ResourcesLoadFromTheGeneratedData) {
     EXPECT_EQ(LoadString(IDS_ABOUTBOX), "&About Mensuratrix...");
-    EXPECT_EQ(LoadString(IDS_PHYSICAL_CONSTANTS).size(), 744u);
+    EXPECT_EQ(LoadString(IDS_PHYSICAL_CONSTANTS).size(), 743u);
     EXPECT_EQ(LoadString(4242), "");
     hl::OverrideString(IDS_ABOUTBOX, "");
     EXPECT_EQ(LoadString(IDS_ABOUTBOX), "");

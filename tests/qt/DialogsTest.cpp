@@ -89,7 +89,8 @@ TEST_P(TableDialogTest, OpensModalOverTheWindowAndCopiesTheSelectedValue) {
 }
 
 std::string TableName(const ::testing::TestParamInfo<TableCase>& param) {
-    static const char* const names[] = {"Physical", "Astronomical", "Prefixes"};
+    static const char* const names[] = {"Physical", "PhysicalAtomicMassUnit", "Astronomical",
+                                        "Prefixes"};
     return names[param.index];
 }
 
@@ -97,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, TableDialogTest,
     ::testing::Values(
         TableCase{ID_TABLES_PHYSICAL, "Physical constants", 18, "Avogadro", "6.0221367E+23"},
+        TableCase{ID_TABLES_PHYSICAL, "Physical constants", 18, "atomic mass unit",
+                  "1.6605655E-27"},
         TableCase{ID_TABLES_ASTRONOMICAL, "Astronomical constants", 12, "moon's mass", "7,35E+22"},
         TableCase{ID_TABLES_PREFIXES, "SI Prefixes", 16, "deka", "10"}),
     TableName);

@@ -4,6 +4,7 @@
 
 #include "platform/Resources.h"
 #include "tables/ReferenceTables.h"
+#include "tests/core/ReferenceRows.h"
 #include "tests/ui/ConverterFixture.h"
 
 namespace mx::test {
@@ -44,6 +45,8 @@ struct TableCase {
     mfx::UINT textId;
     std::string_view title;
     std::size_t rows;
+    const std::vector<Row>& expected; // the text, row for row
+    std::size_t bytes;
 };
 
 class TableContent : public Tables, public ::testing::WithParamInterface<TableCase> {};
@@ -56,6 +59,8 @@ TEST_P(TableContent, OpensWithEveryRowInOrderAndNoneSelected) {
         EXPECT_FALSE(hl::IsEnabled(wnd));
         const mfx::HWND list = hl::Control(table, IDC_TABLE);
         const std::string text = mfx::LoadString(c.textId);
+        EXPECT_EQ(text, Joined(c.expected));
+        EXPECT_EQ(text.size(), c.bytes);
         const auto rows = mx::SplitTableText(text);
         EXPECT_EQ(hl::Items(list), std::vector<std::string>(rows.begin(), rows.end()));
         EXPECT_EQ(hl::Items(list).size(), c.rows);
@@ -75,11 +80,13 @@ TEST_P(TableContent, OpensWithEveryRowInOrderAndNoneSelected) {
 INSTANTIATE_TEST_SUITE_P(
     Menu, TableContent,
     ::testing::Values(TableCase{"Physical", ID_TABLES_PHYSICAL, IDD_CONSTANTS,
-                                IDS_PHYSICAL_CONSTANTS, "Physical constants", 18},
+                                IDS_PHYSICAL_CONSTANTS, "Physical constants", 18, kPhysical,
+                                kPhysicalBytes},
                       TableCase{"Astronomical", ID_TABLES_ASTRONOMICAL, IDD_CONSTANTS,
-                                IDS_ASTRONOMICAL_CONSTANTS, "Astronomical constants", 12},
+                                IDS_ASTRONOMICAL_CONSTANTS, "Astronomical constants", 12,
+                                kAstronomical, kAstronomicalBytes},
                       TableCase{"Prefixes", ID_TABLES_PREFIXES, IDD_PREFIXES, IDS_SI_PREFIXES,
-                                "SI Prefixes", 16}),
+                                "SI Prefixes", 16, kPrefixes, kPrefixesBytes}),
     CaseName());
 
 struct CopyCase {
@@ -115,10 +122,13 @@ TEST_P(TableCopy, PutsTheSelectedRowsValueOnTheClipboard) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, TableCopy,
-    ::testing::Values(CopyCase{"MoonsMass", ID_TABLES_ASTRONOMICAL, "moon's mass", "7,35E+22"},
-                      CopyCase{"SpeedOfLight", ID_TABLES_PHYSICAL, "speed of light", "299792458"},
-                      CopyCase{"Deka", ID_TABLES_PREFIXES, "deka", "10"},
-                      CopyCase{"Mega", ID_TABLES_PREFIXES, "mega", "1000000"}),
+    ::testing::Values(
+        CopyCase{"MoonsMass", ID_TABLES_ASTRONOMICAL, "moon's mass", "7,35E+22"},
+        CopyCase{"SpeedOfLight", ID_TABLES_PHYSICAL, "speed of light", "299792458"},
+        CopyCase{"NeutronMass", ID_TABLES_PHYSICAL, "mass of neutron", "1.6749543E-27"},
+        CopyCase{"AtomicMassUnit", ID_TABLES_PHYSICAL, "atomic mass unit", "1.6605655E-27"},
+        CopyCase{"Deka", ID_TABLES_PREFIXES, "deka", "10"},
+        CopyCase{"Mega", ID_TABLES_PREFIXES, "mega", "1000000"}),
     CaseName());
 
 TEST_F(Tables, CopyWithNoRowSelectedLeavesTheClipboardAlone) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <span>
 
+#include "tests/core/ReferenceRows.h"
 #include "tests/win32/Session.h"
 
 namespace mxtest {
@@ -281,13 +282,16 @@ std::string LoadText(HMODULE module, UINT id) {
 
 TEST_F(Resources, Strings) {
     EXPECT_EQ(LoadText(m_module, IDS_ABOUTBOX), "&About Mensuratrix...");
-    const std::string physical = LoadText(m_module, IDS_PHYSICAL_CONSTANTS);
-    EXPECT_TRUE(physical.starts_with("acceleration of free fall")) << physical.substr(0, 40);
     // Stored as UTF-16, the micro sign arrives as the single byte 0xB5.
-    EXPECT_NE(physical.find("\t\xB5\t"), std::string::npos);
-    EXPECT_TRUE(LoadText(m_module, IDS_ASTRONOMICAL_CONSTANTS).find("moon's mass") !=
-                std::string::npos);
-    EXPECT_NE(LoadText(m_module, IDS_SI_PREFIXES).find("mikro\t\t\xB5\t"), std::string::npos);
+    const std::string physical = LoadText(m_module, IDS_PHYSICAL_CONSTANTS);
+    EXPECT_EQ(physical, mx::test::Joined(mx::test::kPhysical));
+    EXPECT_EQ(physical.size(), mx::test::kPhysicalBytes);
+    const std::string astronomical = LoadText(m_module, IDS_ASTRONOMICAL_CONSTANTS);
+    EXPECT_EQ(astronomical, mx::test::Joined(mx::test::kAstronomical));
+    EXPECT_EQ(astronomical.size(), mx::test::kAstronomicalBytes);
+    const std::string prefixes = LoadText(m_module, IDS_SI_PREFIXES);
+    EXPECT_EQ(prefixes, mx::test::Joined(mx::test::kPrefixes));
+    EXPECT_EQ(prefixes.size(), mx::test::kPrefixesBytes);
 }
 
 TEST_F(Resources, VersionBlock) {

@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
     Menu, Tables,
     ::testing::Values(Table{"Physical", ID_TABLES_PHYSICAL, "Physical constants", 18,
                             "permeability of vacuum", "12.566370614E-7"},
+                      Table{"PhysicalNeutron", ID_TABLES_PHYSICAL, "Physical constants", 18,
+                            "mass of neutron", "1.6749543E-27"},
                       Table{"Astronomical", ID_TABLES_ASTRONOMICAL, "Astronomical constants", 12,
                             "moon's mass", "7,35E+22"},
                       Table{"PrefixDeka", ID_TABLES_PREFIXES, "SI Prefixes", 16, "deka", "10"},
