@@ -39,10 +39,11 @@ void CConverterDlg::DeleteTrayIcon() {
 }
 
 void CConverterDlg::OnPutToTray() {
-    // The icon first: without a notification area the window must stay where it is, since a
-    // hidden window could never be brought back (and showing it again would paste again).
+    // The icon first: without a notification area a hidden window could never be brought
+    // back. It gets out of the way as far as it can instead, keeping its taskbar button.
     if (!AddTrayIcon()) {
         m_bInTray = FALSE;
+        OnMinimize();
         return;
     }
     ShowWindow(SW_HIDE);

@@ -137,14 +137,24 @@ TEST_F(StartupTest, TrayModeGoesToTheTrayOnceTheLoopRunsAndAPressBringsItBack) {
     EXPECT_EQ(mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1), nullptr);
 }
 
-TEST_F(StartupTest, WithoutANotificationAreaTheWindowStaysOnTheScreen) {
+TEST_F(StartupTest, WithoutANotificationAreaTheWindowIsMinimizedInstead) {
     Write("ConvStat.Dat", "2");
     ASSERT_TRUE(Start(/*trayAvailable=*/false));
-    Pump(100);
+    // The tray start falls back to a minimized start; the window keeps its taskbar button.
+    ASSERT_TRUE(WaitFor([&] { return Window()->isMinimized(); }));
     EXPECT_TRUE(Window()->isVisible());
     EXPECT_EQ(mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1), nullptr);
+    Window()->showNormal();
+    ASSERT_TRUE(WaitFor([&] { return !Window()->isMinimized(); }));
     QTest::mouseClick(Control<QPushButton>(IDC_TRAY), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return Window()->isMinimized(); }));
     EXPECT_TRUE(Window()->isVisible());
+    EXPECT_EQ(mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1), nullptr);
+    // The fallback is no choice of the user's: the mode stays the tray.
+    Window()->showNormal();
+    ASSERT_TRUE(WaitFor([&] { return !Window()->isMinimized(); }));
+    QTest::mouseClick(Control<QPushButton>(IDC_EXIT), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return Read("ConvStat.Dat") == std::optional<std::string>("2"); }));
 }
 
 TEST_F(StartupTest, RunMenuMovesTheCheckMarkOnlyAndTheChoiceIsStored) {

@@ -190,25 +190,27 @@ TEST_F(RunModes, EnterInTheInputFieldPutsTheWindowIntoTheTray) {
     EXPECT_EQ(hl::TrayIcons().size(), 1u);
 }
 
-TEST_F(RunModes, AWindowTheTrayRefusesStaysVisible) {
+TEST_F(RunModes, AWindowTheTrayRefusesIsMinimizedInstead) {
     hl::SetTrayAddFails(true);
-    hl::SetClipboardText("7 km");
 
     ASSERT_TRUE(Click(IDC_TRAY));
 
+    // Out of the way, and still on the taskbar to be brought back from.
     EXPECT_TRUE(hl::IsVisible(wnd));
+    EXPECT_TRUE(hl::IsMinimized(wnd));
     EXPECT_TRUE(hl::TrayIcons().empty());
-    // The window never left the screen, so nothing was taken from the clipboard.
-    EXPECT_EQ(Input(), "");
-    // Not in the tray, so the exit deletes no icon.
+    ASSERT_TRUE(hl::RestoreFromTaskbar(wnd));
+    EXPECT_FALSE(hl::IsMinimized(wnd));
+    // Not in the tray, so the exit deletes no icon; the run mode is the user's, untouched.
     ASSERT_TRUE(Click(IDC_EXIT));
     EXPECT_TRUE(
         std::none_of(hl::TrayCalls().begin(), hl::TrayCalls().end(), [](const hl::TrayCall& call) {
             return call.message == static_cast<mfx::DWORD>(NIM_DELETE);
         }));
+    EXPECT_EQ(dir.Read("ConvStat.Dat"), "0");
 }
 
-TEST_F(RunModes, TheTrayStartOfATrayThatRefusesLeavesTheWindowVisible) {
+TEST_F(RunModes, TheTrayStartOfATrayThatRefusesStartsMinimizedAndKeepsTheMode) {
     ASSERT_TRUE(hl::ChooseMenuCommand(wnd, ID_RUN_TRAYIZED));
     ASSERT_TRUE(Click(IDC_EXIT));
     hl::Reset();
@@ -219,8 +221,13 @@ TEST_F(RunModes, TheTrayStartOfATrayThatRefusesLeavesTheWindowVisible) {
     hl::TickTimers();
 
     EXPECT_TRUE(hl::IsVisible(wnd));
+    EXPECT_TRUE(hl::IsMinimized(wnd));
     EXPECT_TRUE(hl::TrayIcons().empty());
     EXPECT_TRUE(hl::PendingTimers().empty());
+    EXPECT_TRUE(hl::IsMenuChecked(wnd, ID_RUN_TRAYIZED));
+    ASSERT_TRUE(hl::RestoreFromTaskbar(wnd));
+    ASSERT_TRUE(Click(IDC_EXIT));
+    EXPECT_EQ(dir.Read("ConvStat.Dat"), "2");
 }
 
 TEST_F(RunModes, ARestartedShellGetsTheIconAgain) {
