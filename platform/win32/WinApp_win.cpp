@@ -43,6 +43,29 @@ std::string BaseName(const std::string& pathWithoutExtension) {
                                       : pathWithoutExtension.substr(slash + 1);
 }
 
+bool IsMultilineEdit(::HWND hWnd) {
+    char className[8] = {};
+    ::GetClassNameA(hWnd, className, sizeof className);
+    return ::lstrcmpiA(className, "Edit") == 0 &&
+           (::GetWindowLongA(hWnd, GWL_STYLE) & ES_MULTILINE) != 0;
+}
+
+// A multiline edit asks the dialog manager for every key and takes Escape itself: it posts
+// WM_CLOSE to its dialog, which would end a window whose Escape means Cancel. In a dialog of
+// the framework Escape is the dialog manager's Cancel from every control, so the key becomes
+// IDCANCEL here (its character, which the edit would act on too, goes nowhere).
+bool CancelFromMultilineEdit(const ::MSG& msg, ::HWND dialog) {
+    if (msg.wParam != VK_ESCAPE || (msg.message != WM_KEYDOWN && msg.message != WM_CHAR) ||
+        !IsMultilineEdit(msg.hwnd)) {
+        return false;
+    }
+    if (msg.message == WM_KEYDOWN) {
+        ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                       reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDCANCEL)));
+    }
+    return true;
+}
+
 // Keyboard messages for a routed dialog go to the dialog manager first: Tab, Enter, Escape,
 // Alt+letter and the arrow keys of a group.
 bool IsDialogKey(::MSG& msg) {
@@ -52,6 +75,9 @@ bool IsDialogKey(::MSG& msg) {
     const ::HWND root = ::GetAncestor(msg.hwnd, GA_ROOT);
     if (root == nullptr || win32::OriginalProc(root) == nullptr) {
         return false;
+    }
+    if (CancelFromMultilineEdit(msg, root)) {
+        return true;
     }
     return ::IsDialogMessageA(root, &msg) != FALSE;
 }

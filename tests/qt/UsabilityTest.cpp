@@ -1,0 +1,44 @@
+// What a new user meets on the real widgets: Escape from every control, the window's own Copy
+// on the clipboard when the window comes back, typing in the lists, the tray icon's menu.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QSystemTrayIcon>
+#include <QTest>
+
+#include "platform/qt/Shell_qt.h"
+#include "resources/resource.h"
+#include "tests/qt/QtProgram.h"
+
+namespace mx::qttest {
+namespace {
+
+class UsabilityTest : public QtProgram {
+protected:
+    void SetUp() override {
+        Write("ConvStat.Dat", "0");
+        ASSERT_TRUE(Start(/*trayAvailable=*/true));
+        ASSERT_TRUE(Messages().empty());
+    }
+};
+
+TEST_F(UsabilityTest, EscapeFromEveryControlMinimizesAndTheProgramGoesOn) {
+    for (const int id : {IDC_INPUT, IDC_FROM_UNIT, IDC_TO_UNIT, IDC_CATEGORY, IDC_TRAY,
+                         IDC_MINIMIZE, IDC_EXIT, ID_HELP, IDC_OUTPUT, IDC_PASTE, IDC_COPY}) {
+        Window()->showNormal();
+        ASSERT_TRUE(WaitFor([&] { return !m_dlg->IsIconic(); })) << id;
+        QWidget* control = ControlWidget(id);
+        control->setFocus();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << id;
+        QTest::keyClick(focused, Qt::Key_Escape);
+        Pump();
+        EXPECT_NE(Main(), nullptr) << id;
+        EXPECT_TRUE(m_dlg->IsIconic()) << id;
+        EXPECT_TRUE(Window()->isVisible()) << id;
+    }
+    EXPECT_EQ(Read("ConvStat.Dat"), std::optional<std::string>("0"));
+}
+
+} // namespace
+} // namespace mx::qttest

@@ -1,0 +1,50 @@
+// Escape in the converter window, with the focus on each of its controls: the window is
+// minimized and keeps running; the ways of closing it still end the program.
+#include "tests/ui/ConverterFixture.h"
+
+namespace mx::test {
+namespace {
+
+namespace hl = mfx::headless;
+
+struct FocusCase {
+    const char* name;
+    int id;
+};
+using mx::test::PrintTo;
+
+class EscapeFrom : public ConverterTest, public ::testing::WithParamInterface<FocusCase> {};
+
+TEST_P(EscapeFrom, MinimizesAndTheProgramGoesOn) {
+    StartNormally();
+    ASSERT_TRUE(hl::ClickInto(Ctl(GetParam().id)));
+    ASSERT_EQ(hl::Focus(), Ctl(GetParam().id));
+
+    ASSERT_TRUE(hl::PressKey(VK_ESCAPE));
+    hl::PumpMessages();
+
+    EXPECT_TRUE(hl::Exists(wnd));
+    EXPECT_TRUE(hl::IsVisible(wnd));
+    EXPECT_TRUE(hl::IsMinimized(wnd));
+    EXPECT_FALSE(hl::QuitPosted());
+    // The mode is written by the exit sequence alone.
+    EXPECT_EQ(dir.Read("ConvStat.Dat"), "0");
+    ASSERT_TRUE(hl::ChooseMenuCommand(wnd, ID_RUN_MINIMIZED));
+    ASSERT_TRUE(hl::RestoreFromTaskbar(wnd));
+    ASSERT_TRUE(hl::ClickCloseBox(wnd));
+    EXPECT_FALSE(hl::Exists(wnd));
+    EXPECT_EQ(dir.Read("ConvStat.Dat"), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryControl, EscapeFrom,
+    ::testing::Values(FocusCase{"InputField", IDC_INPUT}, FocusCase{"SourceList", IDC_FROM_UNIT},
+                      FocusCase{"TargetList", IDC_TO_UNIT}, FocusCase{"CategoryList", IDC_CATEGORY},
+                      FocusCase{"PutToTray", IDC_TRAY}, FocusCase{"Minimize", IDC_MINIMIZE},
+                      FocusCase{"Exit", IDC_EXIT}, FocusCase{"Help", ID_HELP},
+                      FocusCase{"ResultField", IDC_OUTPUT}, FocusCase{"Paste", IDC_PASTE},
+                      FocusCase{"Copy", IDC_COPY}),
+    CaseName{});
+
+} // namespace
+} // namespace mx::test

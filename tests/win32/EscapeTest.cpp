@@ -1,0 +1,66 @@
+// Escape in the converter window, from each of its controls: the window is minimized and the
+// program goes on. The result field is a multiline edit, which on its own would take the key
+// and close the window.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "tests/win32/Session.h"
+
+namespace mxtest {
+namespace {
+
+using namespace std::chrono_literals;
+
+using EscapeFromEveryControl = Session;
+
+TEST_F(EscapeFromEveryControl, MinimizesAndTheProgramGoesOn) {
+    Start(std::string("1"));
+    ASSERT_TRUE(WaitUntil([&] { return IsIconic(m_main) != FALSE; }));
+    const std::vector<std::pair<const char*, int>> controls = {{"input field", IDC_INPUT},
+                                                               {"source unit list", IDC_FROM_UNIT},
+                                                               {"target unit list", IDC_TO_UNIT},
+                                                               {"category list", IDC_CATEGORY},
+                                                               {"Put to tray", IDC_TRAY},
+                                                               {"Minimize", IDC_MINIMIZE},
+                                                               {"Exit", IDC_EXIT},
+                                                               {"Help", ID_HELP},
+                                                               {"result field", IDC_OUTPUT},
+                                                               {"Paste", IDC_PASTE},
+                                                               {"Copy", IDC_COPY}};
+    for (const auto& [name, id] : controls) {
+        Post(m_main, WM_SYSCOMMAND, SC_RESTORE, 0);
+        ASSERT_TRUE(WaitUntil([&] { return IsIconic(m_main) == FALSE; })) << name;
+        FocusControl(m_main, Control(id));
+        Settle();
+        // The key goes where the keyboard's focus is: a list's own edit field.
+        PostKey(FocusedWindow(m_main), VK_ESCAPE);
+        Settle();
+        EXPECT_TRUE(IsWindow(m_main)) << name;
+        EXPECT_TRUE(IsWindowVisible(m_main)) << name;
+        EXPECT_TRUE(IsIconic(m_main)) << name;
+        if (!IsWindow(m_main)) {
+            break;
+        }
+    }
+    // Nothing was written: the mode is written by the exit sequence alone. (The file's mode is
+    // a minimized start, so a written file would read the same; the exit is what tells.)
+    EXPECT_EQ(m_workspace.Read("ConvStat.Dat"), std::optional<std::string>("1"));
+    EXPECT_FALSE(m_program->WaitForExit(0ms).has_value());
+}
+
+// The ways that do end the program still do.
+TEST_F(EscapeFromEveryControl, TheCloseBoxStillEndsTheProgram) {
+    Start(std::string("2"));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(m_main) == FALSE; }));
+    Post(m_main, WM_USER, 1, WM_LBUTTONDOWN);
+    Settle();
+    FocusControl(m_main, Control(IDC_OUTPUT));
+    Post(m_main, WM_SYSCOMMAND, SC_CLOSE, 0);
+    ASSERT_EQ(m_program->WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_EQ(m_workspace.Read("ConvStat.Dat"), std::optional<std::string>("2"));
+}
+
+} // namespace
+} // namespace mxtest
