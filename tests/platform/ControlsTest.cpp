@@ -1,0 +1,127 @@
+// Control notifications: EN_CHANGE for every change of a single-line edit's text, before the
+// setting call returns; none from a multiline edit or a combo box's edit part for a text the
+// program sets; CBN_SELCHANGE for the user's choice only.
+#include <string>
+#include <vector>
+
+#include "tests/platform/Fixture.h"
+
+namespace mfx::conformance {
+namespace {
+
+using Events = std::vector<std::string>;
+
+std::vector<std::string> EditChanges(const Probe& p, int id) {
+    std::vector<std::string> out;
+    for (const Seen& s : p.seen) {
+        if (s.message == WM_COMMAND && LOWORD(s.wParam) == id && HIWORD(s.wParam) == EN_CHANGE) {
+            out.push_back("EN_CHANGE");
+        }
+    }
+    return out;
+}
+
+TEST_F(Conformance, SetWindowTextOnAnEditNotifiesBeforeItReturns) {
+    ASSERT_NE(OpenMain(), nullptr);
+    main->m_input.SetWindowText("12.5 km");
+    EXPECT_EQ(main->events, Events{"input:12.5 km"});
+    // The same text again: Win32's edit control notifies all the same.
+    main->m_input.SetWindowText("12.5 km");
+    EXPECT_EQ(main->events, (Events{"input:12.5 km", "input:12.5 km"}));
+    EXPECT_EQ(main->m_input.GetWindowText(), "12.5 km");
+}
+
+TEST_F(Conformance, EnChangeCarriesTheControlsHandle) {
+    ASSERT_NE(OpenMain(), nullptr);
+    main->m_input.SetWindowText("1");
+    ASSERT_FALSE(main->seen.empty());
+    bool found = false;
+    for (const Seen& s : main->seen) {
+        if (s.message == WM_COMMAND && LOWORD(s.wParam) == IDC_INPUT) {
+            found = true;
+            EXPECT_EQ(reinterpret_cast<HWND>(s.lParam), Item(IDC_INPUT));
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST_F(Conformance, SetWindowTextOnAMultilineEditIsSilent) {
+    ASSERT_NE(OpenMain(), nullptr);
+    main->m_output.SetWindowText("12500");
+    EXPECT_EQ(EditChanges(*main, IDC_OUTPUT), Events{});
+    EXPECT_EQ(main->m_output.GetWindowText(), "12500");
+}
+
+TEST_F(Conformance, ComboBoxSetCurSelAndSetWindowTextAreSilent) {
+    ASSERT_NE(OpenMain(), nullptr);
+    main->m_from.AddString("metre");
+    main->m_from.AddString("kilometre");
+    main->Clear();
+    EXPECT_EQ(main->m_from.SetCurSel(1), 1);
+    main->m_from.SetWindowText("inch");
+    Pump();
+    EXPECT_EQ(main->Commands(), Events{});
+    EXPECT_EQ(main->m_from.GetCurSel(), 1);
+    EXPECT_EQ(main->m_from.GetWindowText(), "inch");
+}
+
+TEST_F(Conformance, TypingNotifiesOncePerCharacter) {
+    ASSERT_NE(OpenMain(), nullptr);
+    ASSERT_TRUE(ClickInto(Item(IDC_INPUT)));
+    ASSERT_TRUE(Type("4 m"));
+    Pump();
+    EXPECT_EQ(main->events, (Events{"input:4", "input:4 ", "input:4 m"}));
+}
+
+TEST_F(Conformance, ChoosingAComboItemNotifiesWithTheNewSelection) {
+    ASSERT_NE(OpenMain(), nullptr);
+    main->m_from.AddString("metre");
+    main->m_from.AddString("kilometre");
+    main->m_from.AddString("inch");
+    main->m_from.SetCurSel(0);
+    main->Clear();
+    ASSERT_TRUE(ChooseComboItem(Item(IDC_FROM_UNIT), 2));
+    Pump();
+    EXPECT_EQ(main->events, Events{"from:2"});
+    EXPECT_EQ(main->m_from.GetCurSel(), 2);
+    EXPECT_EQ(main->m_from.GetWindowText(), "inch");
+}
+
+TEST_F(Conformance, ComboBoxEntriesReadBack) {
+    ASSERT_NE(OpenMain(), nullptr);
+    EXPECT_EQ(main->m_to.GetCurSel(), CB_ERR);
+    EXPECT_EQ(main->m_to.AddString("metre (m)"), 0);
+    EXPECT_EQ(main->m_to.AddString("5 \xB5m"), 1);
+    EXPECT_EQ(main->m_to.GetCount(), 2);
+    EXPECT_EQ(main->m_to.GetLBText(1), "5 \xB5m");
+    main->m_to.ResetContent();
+    EXPECT_EQ(main->m_to.GetCount(), 0);
+}
+
+TEST_F(Conformance, EditSelectionReadsBack) {
+    ASSERT_NE(OpenMain(), nullptr);
+    main->m_input.SetWindowText("12.5 km");
+    main->m_input.SetSel(2, 4);
+    int start = -1;
+    int end = -1;
+    main->m_input.GetSel(start, end);
+    EXPECT_EQ(start, 2);
+    EXPECT_EQ(end, 4);
+    main->m_input.SetSel(0, -1);
+    main->m_input.GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 7);
+}
+
+TEST_F(Conformance, DisabledControlReadsBack) {
+    ASSERT_NE(OpenMain(), nullptr);
+    CWnd* paste = main->GetDlgItem(IDC_PASTE);
+    ASSERT_NE(paste, nullptr);
+    EXPECT_EQ(paste->EnableWindow(FALSE), FALSE); // it was enabled
+    EXPECT_EQ(paste->IsWindowEnabled(), FALSE);
+    EXPECT_NE(paste->EnableWindow(TRUE), FALSE); // it was disabled
+    EXPECT_NE(paste->IsWindowEnabled(), FALSE);
+}
+
+} // namespace
+} // namespace mfx::conformance

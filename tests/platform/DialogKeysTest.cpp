@@ -1,0 +1,160 @@
+// The dialog manager's keys: Tab and Shift+Tab through the tab stops, Enter to the default
+// button (asked by DM_GETDEFID) or the focused push button, Escape as IDCANCEL (also from a
+// multiline edit), Alt+underlined letter, F1 as a help request unless a modifier is held.
+#include <string>
+#include <vector>
+
+#include "tests/platform/Fixture.h"
+
+namespace mfx::conformance {
+namespace {
+
+using Events = std::vector<std::string>;
+
+// Moves the focus with Tab, as a user does, until it is on the control.
+bool TabTo(int id) {
+    const HWND target = AfxGetMainWnd()->GetDlgItemHandle(id);
+    for (int i = 0; i < 16; ++i) {
+        if (FocusedControl() == target) {
+            return true;
+        }
+        if (!PressKey(VK_TAB)) {
+            return false;
+        }
+    }
+    return FocusedControl() == target;
+}
+
+// The tab stops of the converter's window in template order; the Help button stays, because
+// the main window handles ID_HELP.
+const int kTabOrder[] = {IDC_INPUT,  IDC_FROM_UNIT, IDC_TO_UNIT, IDC_CATEGORY,
+                         IDC_TRAY,   IDC_MINIMIZE,  IDC_EXIT,    ID_HELP,
+                         IDC_OUTPUT, IDC_PASTE,     IDC_COPY};
+
+TEST_F(Conformance, TabMovesThroughTheTabStopsInTemplateOrder) {
+    ASSERT_NE(OpenMain(), nullptr);
+    ASSERT_EQ(FocusedControl(), Item(IDC_INPUT));
+    const std::size_t n = std::size(kTabOrder);
+    for (std::size_t i = 1; i <= n; ++i) {
+        ASSERT_TRUE(PressKey(VK_TAB));
+        EXPECT_EQ(FocusedControl(), Item(kTabOrder[i % n])) << "Tab " << i;
+    }
+    for (std::size_t i = 1; i <= n; ++i) {
+        ASSERT_TRUE(PressKey(VK_TAB, {.shift = true}));
+        EXPECT_EQ(FocusedControl(), Item(kTabOrder[(n - i) % n])) << "Shift+Tab " << i;
+    }
+}
+
+TEST_F(Conformance, TabSkipsDisabledAndHiddenControls) {
+    ASSERT_NE(OpenMain(), nullptr);
+    main->GetDlgItem(IDC_FROM_UNIT)->EnableWindow(FALSE);
+    main->GetDlgItem(IDC_TO_UNIT)->ShowWindow(SW_HIDE);
+    ASSERT_TRUE(PressKey(VK_TAB));
+    EXPECT_EQ(FocusedControl(), Item(IDC_CATEGORY));
+}
+
+struct EnterCase {
+    const char* name;
+    int focus; // the control that has the focus
+    std::vector<std::string> events;
+    bool asksDefId; // DM_GETDEFID reaches WindowProc
+};
+
+class EnterKey : public Conformance, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(EnterKey, ClicksTheRightButton) {
+    ASSERT_NE(OpenMain(), nullptr);
+    const EnterCase& c = GetParam();
+    ASSERT_TRUE(TabTo(c.focus));
+    main->Clear();
+    ASSERT_TRUE(PressKey(VK_RETURN));
+    Pump();
+    EXPECT_EQ(main->events, c.events);
+    bool asked = false;
+    for (const Seen& s : main->seen) {
+        if (s.message == DM_GETDEFID) {
+            asked = true;
+            EXPECT_EQ(s.wParam, 0u);
+            EXPECT_EQ(s.lParam, 0);
+        }
+    }
+    EXPECT_EQ(asked, c.asksDefId);
+}
+
+const EnterCase kEnterCases[] = {
+    {"InAnEdit", IDC_INPUT, {"tray"}, true},
+    {"InAMultilineEdit", IDC_OUTPUT, {"tray"}, true},
+    {"OnAnotherPushButton", IDC_EXIT, {"exit"}, false},
+    {"OnTheDefaultButton", IDC_TRAY, {"tray"}, false},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, EnterKey, ::testing::ValuesIn(kEnterCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+struct EscapeCase {
+    const char* name;
+    int focus;
+};
+
+class EscapeKey : public Conformance, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(EscapeKey, SendsIdCancel) {
+    ASSERT_NE(OpenMain(), nullptr);
+    ASSERT_TRUE(TabTo(GetParam().focus));
+    main->Clear();
+    ASSERT_TRUE(PressKey(VK_ESCAPE));
+    Pump();
+    EXPECT_EQ(main->events, Events{"cancel"});
+    EXPECT_EQ(main->Commands(), Events{"2:0"});
+}
+
+const EscapeCase kEscapeCases[] = {
+    {"InAnEdit", IDC_INPUT},
+    {"InAMultilineEdit", IDC_OUTPUT},
+    {"InAComboBox", IDC_FROM_UNIT},
+    {"OnAButton", IDC_EXIT},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, EscapeKey, ::testing::ValuesIn(kEscapeCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+struct MnemonicCase {
+    const char* name;
+    int key;
+    const char* event;
+};
+
+class AltLetter : public Conformance, public ::testing::WithParamInterface<MnemonicCase> {};
+
+TEST_P(AltLetter, ClicksTheButtonThatUnderlinesIt) {
+    ASSERT_NE(OpenMain(), nullptr);
+    ASSERT_TRUE(PressKey(GetParam().key, {.alt = true}));
+    Pump();
+    EXPECT_EQ(main->events, Events{GetParam().event});
+}
+
+const MnemonicCase kMnemonics[] = {
+    {"PutToTray", 'P', "tray"},
+    {"Minimize", 'M', "minimize"},
+    {"Exit", 'E', "exit"},
+    {"Help", 'H', "help"},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, AltLetter, ::testing::ValuesIn(kMnemonics),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Conformance, F1SendsWmHelpAndTheFrameworkAsksTheMainWindowForHelp) {
+    ASSERT_NE(OpenMain(), nullptr);
+    ASSERT_TRUE(PressKey(VK_F1));
+    Pump();
+    EXPECT_EQ(main->Names({WM_HELP}), Events{"WM_HELP"});
+    EXPECT_EQ(main->events, Events{"help"});
+}
+
+TEST_F(Conformance, ShiftF1IsNoHelpRequest) {
+    ASSERT_NE(OpenMain(), nullptr);
+    ASSERT_TRUE(PressKey(VK_F1, {.shift = true}));
+    Pump();
+    EXPECT_EQ(main->Names({WM_HELP}), Events{"WM_HELP"}) << "the key came through";
+    EXPECT_EQ(main->events, Events{});
+}
+
+} // namespace
+} // namespace mfx::conformance

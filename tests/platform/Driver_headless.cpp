@@ -1,0 +1,169 @@
+// The conformance driver on the headless backend: its test interface is the user, the window
+// manager, the shell and the other programs.
+#include "platform/headless/Headless.h"
+#include "tests/platform/Driver.h"
+
+namespace mfx::conformance {
+
+namespace hl = mfx::headless;
+
+std::string_view BackendName() {
+    return "headless";
+}
+
+void BeginCase() {
+    hl::Reset();
+}
+
+void EndCase() {
+    hl::Reset();
+}
+
+bool Has(Feature) {
+    return true;
+}
+
+void Pump() {
+    hl::PumpMessages();
+}
+
+bool PumpUntil(const std::function<bool()>& condition) {
+    // Time does not pass in memory: each round lets every pending timer elapse once.
+    for (int round = 0; round < 20; ++round) {
+        hl::PumpMessages();
+        if (condition()) {
+            return true;
+        }
+        hl::TickTimers();
+    }
+    return condition();
+}
+
+std::optional<int> QuitMessage() {
+    return hl::QuitPosted() ? std::optional<int>(hl::QuitCode()) : std::nullopt;
+}
+
+void OnNextModal(std::function<void(HWND)> handler) {
+    hl::OnNextModal(std::move(handler));
+}
+
+bool Click(HWND button) {
+    return hl::Click(button);
+}
+
+bool ClickInto(HWND control) {
+    return hl::ClickInto(control);
+}
+
+bool Type(std::string_view text) {
+    return hl::TypeText(hl::Focus(), text);
+}
+
+bool PressKey(int vk, Modifiers m) {
+    return hl::PressKey(vk, {.shift = m.shift, .ctrl = m.ctrl, .alt = m.alt});
+}
+
+bool ChooseComboItem(HWND combo, int index) {
+    return hl::ChooseComboItem(combo, index);
+}
+
+bool PressTrayIcon(HWND owner, UINT id) {
+    for (const NOTIFYICONDATA& icon : hl::TrayIcons()) {
+        if (icon.hWnd == owner && icon.uID == id) {
+            return hl::SendTrayMouse(id, WM_LBUTTONDOWN);
+        }
+    }
+    return false;
+}
+
+bool MinimizeByWindowManager(HWND top) {
+    return hl::MinimizeFromTitleBar(top);
+}
+
+bool RestoreByWindowManager(HWND top) {
+    return hl::RestoreFromTaskbar(top);
+}
+
+bool CloseByWindowManager(HWND top) {
+    return hl::ClickCloseBox(top);
+}
+
+void PutClipboardBlock(std::span<const std::uint8_t> block) {
+    hl::SetClipboardBytes({block.begin(), block.end()});
+}
+
+std::optional<std::string> ReadClipboardText() {
+    const auto bytes = hl::ClipboardBytes();
+    if (!bytes) {
+        return std::nullopt;
+    }
+    std::string text(bytes->begin(), bytes->end());
+    return text.substr(0, text.find('\0'));
+}
+
+ScreenState OnScreen(HWND top) {
+    return {hl::Exists(top) && hl::IsVisible(top), hl::IsMinimized(top), false};
+}
+
+namespace {
+const hl::MenuEntry* FindEntry(const std::vector<hl::MenuEntry>& entries, UINT id) {
+    for (const hl::MenuEntry& e : entries) {
+        if (e.id == id && e.id != 0) {
+            return &e;
+        }
+        if (const hl::MenuEntry* child = FindEntry(e.children, id)) {
+            return child;
+        }
+    }
+    return nullptr;
+}
+} // namespace
+
+MenuMark MenuMarkOf(HWND top, UINT id) {
+    const std::vector<hl::MenuEntry> bar = hl::MenuBar(top);
+    if (FindEntry(bar, id) == nullptr) {
+        return MenuMark::Absent;
+    }
+    return hl::IsMenuChecked(top, id) ? MenuMark::Checked : MenuMark::None;
+}
+
+std::optional<bool> IconHasTransparency(HWND) {
+    return std::nullopt; // icons are records here, never drawn
+}
+
+HWND FocusedControl() {
+    return hl::Focus();
+}
+
+std::span<const KnownFailure> KnownFailures() {
+    static constexpr std::string_view kHiddenWhileTold =
+        "inside WM_SHOWWINDOW(FALSE) IsWindowVisible answers FALSE and inside WM_SHOWWINDOW(TRUE) "
+        "TRUE; Win32 answers the state before the change (TRUE, FALSE)";
+    static constexpr std::string_view kShowWindowWithStateChange =
+        "SW_MINIMIZE or SW_SHOWNORMAL on a hidden window sends WM_SHOWWINDOW(TRUE) before WM_SIZE; "
+        "Win32 sends WM_SIZE only when the command changes the minimized state";
+    static const KnownFailure known[] = {
+        {"Conformance.CreationDeliversCreateSizeMoveInitThenShows", kHiddenWhileTold},
+        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/HideThenShow", kHiddenWhileTold},
+        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/HideTwiceShowTwice",
+         kHiddenWhileTold},
+        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/MinimizeAHiddenWindowShowsIt",
+         kHiddenWhileTold},
+        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/MinimizeWmRestoreHideShow",
+         kHiddenWhileTold},
+        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/ShowDoesNotRestore",
+         kHiddenWhileTold},
+        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/"
+         "ShowNormalRestoresAHiddenMinimizedWindow",
+         kHiddenWhileTold},
+        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/WmMinimizeRestoreHideShow",
+         kHiddenWhileTold},
+        {"Sequences/ShowWindowSequence.MessagesAndState/MinimizeAHiddenWindowShowsIt",
+         kShowWindowWithStateChange},
+        {"Sequences/ShowWindowSequence.MessagesAndState/ShowNormalRestoresAHiddenMinimizedWindow",
+         kShowWindowWithStateChange},
+    };
+    return known;
+}
+
+} // namespace mfx::conformance

@@ -1,0 +1,161 @@
+// A dialog's life: the order of the messages on creation, a creation refused by WM_CREATE,
+// the focus after WM_INITDIALOG, EndDialog on modeless and modal dialogs, modal owners, and
+// the order of the messages on destruction.
+#include <string>
+#include <vector>
+
+#include "tests/platform/Fixture.h"
+
+namespace mfx::conformance {
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST_F(Conformance, CreationDeliversCreateSizeMoveInitThenShows) {
+    main = std::make_unique<Probe>();
+    AfxGetApp()->m_pMainWnd = main.get();
+    ASSERT_NE(main->Create(IDD_CONVERTER), FALSE);
+    // Centring after WM_INITDIALOG may move the window again (Win32 sends WM_MOVE then).
+    Names order = main->Names({WM_CREATE, WM_SIZE, WM_MOVE, WM_INITDIALOG, WM_SHOWWINDOW});
+    ASSERT_GE(order.size(), 5u);
+    EXPECT_EQ(Names(order.begin(), order.begin() + 4),
+              (Names{"WM_CREATE", "WM_SIZE", "WM_MOVE", "WM_INITDIALOG"}));
+    EXPECT_EQ(main->Names({WM_CREATE, WM_INITDIALOG, WM_SHOWWINDOW}),
+              (Names{"WM_CREATE", "WM_INITDIALOG", "WM_SHOWWINDOW"}));
+    EXPECT_FALSE(main->controlsAtCreate) << "the controls come after WM_CREATE";
+    EXPECT_TRUE(main->controlsAtInit) << "the controls come before WM_INITDIALOG";
+    EXPECT_EQ(main->Trace({WM_SHOWWINDOW}), Names{"WM_SHOWWINDOW 1 [v0 i0]"});
+    EXPECT_NE(main->IsWindowVisible(), FALSE);
+    // OnInitDialog answered TRUE: the focus is on the first tab stop.
+    EXPECT_EQ(FocusedControl(), Item(IDC_INPUT));
+}
+
+TEST_F(Conformance, CreationRefusedByWmCreate) {
+    main = std::make_unique<Probe>();
+    main->createResult = -1;
+    EXPECT_EQ(main->Create(IDD_CONVERTER), FALSE);
+    EXPECT_EQ(main->m_hWnd, nullptr);
+    EXPECT_EQ(main->Names({WM_INITDIALOG, WM_SHOWWINDOW}), Names{});
+}
+
+TEST_F(Conformance, TemplateWithoutWsVisibleStaysHidden) {
+    Probe about(IDD_ABOUTBOX);
+    ASSERT_NE(about.Create(IDD_ABOUTBOX), FALSE);
+    EXPECT_EQ(about.IsWindowVisible(), FALSE);
+    EXPECT_EQ(about.Names({WM_SHOWWINDOW}), Names{});
+    EXPECT_EQ(OnScreen(about.m_hWnd).shown, false);
+    about.DestroyWindow();
+}
+
+// Win32 hides a modeless dialog ended by EndDialog with SetWindowPos: no WM_SHOWWINDOW.
+TEST_F(Conformance, EndDialogOnAModelessDialogHidesItSilently) {
+    ASSERT_NE(OpenMain(), nullptr);
+    main->EndDialog(IDOK);
+    Pump();
+    EXPECT_EQ(main->IsWindowVisible(), FALSE);
+    EXPECT_EQ(main->Names({WM_SHOWWINDOW, WM_DESTROY}), Names{});
+    EXPECT_EQ(OnScreen(main->m_hWnd).shown, false);
+    EXPECT_NE(main->m_hWnd, nullptr) << "the window stays until DestroyWindow";
+}
+
+TEST_F(Conformance, DestroyWindowSendsDestroyThenNcDestroyAndPostsQuitForTheMain) {
+    ASSERT_NE(OpenMain(), nullptr);
+    Probe* probe = main.get();
+    EXPECT_NE(probe->DestroyWindow(), FALSE);
+    EXPECT_EQ(probe->Names({WM_DESTROY, WM_NCDESTROY}), (Names{"WM_DESTROY", "WM_NCDESTROY"}));
+    EXPECT_EQ(probe->m_hWnd, nullptr);
+    EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    Pump();
+    EXPECT_EQ(QuitMessage(), std::optional<int>(0));
+}
+
+TEST_F(Conformance, DestroyingAnotherWindowPostsNoQuit) {
+    ASSERT_NE(OpenMain(), nullptr);
+    Probe about(IDD_ABOUTBOX);
+    ASSERT_NE(about.Create(IDD_ABOUTBOX), FALSE);
+    EXPECT_NE(about.DestroyWindow(), FALSE);
+    EXPECT_EQ(about.Names({WM_DESTROY, WM_NCDESTROY}), (Names{"WM_DESTROY", "WM_NCDESTROY"}));
+    Pump();
+    EXPECT_EQ(QuitMessage(), std::nullopt);
+    EXPECT_EQ(AfxGetMainWnd(), main.get());
+}
+
+// DoModal: the main window owns the dialog when none is given, is disabled while it runs and
+// enabled again after; DoModal returns EndDialog's code.
+TEST_F(Conformance, ModalDialogDisablesItsOwnerAndReturnsTheCode) {
+    ASSERT_NE(OpenMain(), nullptr);
+    bool ran = false;
+    OnNextModal([&](HWND dialog) {
+        ran = true;
+        EXPECT_EQ(main->IsWindowEnabled(), FALSE) << "the owner while the dialog runs";
+        EXPECT_TRUE(OnScreen(dialog).shown);
+        CWnd* ok = CWnd::FromHandlePermanent(dialog);
+        ASSERT_NE(ok, nullptr);
+        static_cast<CDialog*>(ok)->EndDialog(42);
+    });
+    ModalProbe about;
+    EXPECT_EQ(about.DoModal(), 42);
+    EXPECT_TRUE(ran);
+    EXPECT_NE(main->IsWindowEnabled(), FALSE) << "the owner after the dialog";
+    EXPECT_EQ(about.m_hWnd, nullptr);
+}
+
+struct ModalEnding {
+    const char* name;
+    int key; // 0: the OK button clicked; -1: the window manager's close
+    INT_PTR result;
+    const char* event; // the handler that ran
+};
+
+class ModalEndings : public Conformance, public ::testing::WithParamInterface<ModalEnding> {};
+
+TEST_P(ModalEndings, EndTheDialogWithTheirCode) {
+    ASSERT_NE(OpenMain(), nullptr);
+    const ModalEnding& c = GetParam();
+    OnNextModal([&](HWND dialog) {
+        if (c.key == 0) {
+            CWnd* about = CWnd::FromHandlePermanent(dialog);
+            ASSERT_NE(about, nullptr);
+            EXPECT_TRUE(Click(about->GetDlgItemHandle(IDOK)));
+        } else if (c.key < 0) {
+            EXPECT_TRUE(CloseByWindowManager(dialog));
+        } else {
+            EXPECT_TRUE(PressKey(c.key));
+        }
+        Pump();
+    });
+    ModalProbe about;
+    EXPECT_EQ(about.DoModal(), c.result);
+    EXPECT_EQ(about.events, (Names{"init", c.event}));
+    EXPECT_NE(main->IsWindowEnabled(), FALSE);
+}
+
+const ModalEnding kModalEndings[] = {
+    {"OkClicked", 0, IDOK, "ok"},
+    {"Enter", VK_RETURN, IDOK, "ok"},
+    {"Escape", VK_ESCAPE, IDCANCEL, "cancel"},
+    {"CloseBox", -1, IDCANCEL, "cancel"},
+};
+INSTANTIATE_TEST_SUITE_P(Modal, ModalEndings, ::testing::ValuesIn(kModalEndings),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A modal dialog given an owner is owned by it: that window is disabled, the main one not.
+TEST_F(Conformance, ModalDialogWithAGivenOwnerDisablesThatOwner) {
+    ASSERT_NE(OpenMain(), nullptr);
+    Probe other(IDD_ABOUTBOX);
+    ASSERT_NE(other.Create(IDD_ABOUTBOX), FALSE);
+    other.ShowWindow(SW_SHOW);
+    OnNextModal([&](HWND) {
+        EXPECT_EQ(other.IsWindowEnabled(), FALSE);
+        EXPECT_NE(main->IsWindowEnabled(), FALSE);
+        EXPECT_TRUE(PressKey(VK_ESCAPE));
+        Pump();
+    });
+    ModalProbe about(&other);
+    EXPECT_EQ(about.DoModal(), IDCANCEL);
+    EXPECT_NE(other.IsWindowEnabled(), FALSE);
+    other.DestroyWindow();
+}
+
+} // namespace
+} // namespace mfx::conformance

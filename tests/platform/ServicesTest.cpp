@@ -1,0 +1,213 @@
+// Menus and their check marks, the clipboard's bytes, timers, the tray icon and its callback,
+// the window icon.
+#include <array>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/Clipboard.h"
+#include "platform/Resources.h"
+#include "platform/Shell.h"
+#include "tests/platform/Fixture.h"
+
+namespace mfx::conformance {
+namespace {
+
+using Events = std::vector<std::string>;
+
+const UINT kRunModes[] = {ID_RUN_MINIMIZED, ID_RUN_TRAYIZED, ID_RUN_NORMAL};
+
+// The program's way: check one mode, uncheck the others; every command shows as it was set.
+TEST_F(Conformance, MenuCheckMarksFollowTheLastChoice) {
+    ASSERT_NE(OpenMain(), nullptr);
+    CMenu* menu = main->GetMenu();
+    ASSERT_NE(menu, nullptr);
+    for (const UINT chosen :
+         std::array<UINT, 4>{ID_RUN_NORMAL, ID_RUN_MINIMIZED, ID_RUN_TRAYIZED, ID_RUN_NORMAL}) {
+        SCOPED_TRACE("chosen " + std::to_string(chosen));
+        for (UINT id : kRunModes) {
+            menu->CheckMenuItem(
+                id, static_cast<UINT>(MF_BYCOMMAND | (id == chosen ? MF_CHECKED : MF_UNCHECKED)));
+        }
+        for (UINT id : kRunModes) {
+            EXPECT_EQ(menu->GetMenuState(id, MF_BYCOMMAND) & static_cast<UINT>(MF_CHECKED),
+                      id == chosen ? static_cast<UINT>(MF_CHECKED) : 0u)
+                << id;
+            EXPECT_EQ(MenuMarkOf(main->m_hWnd, id),
+                      id == chosen ? MenuMark::Checked : MenuMark::None)
+                << "what the menu shows for " << id;
+        }
+    }
+}
+
+TEST_F(Conformance, CheckMenuItemAnswersThePreviousState) {
+    ASSERT_NE(OpenMain(), nullptr);
+    CMenu* menu = main->GetMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->CheckMenuItem(ID_RUN_NORMAL, MF_BYCOMMAND | MF_CHECKED), MF_UNCHECKED);
+    EXPECT_EQ(menu->CheckMenuItem(ID_RUN_NORMAL, MF_BYCOMMAND | MF_UNCHECKED), MF_CHECKED);
+    EXPECT_EQ(menu->GetMenuState(0x7777, MF_BYCOMMAND), 0xFFFFFFFFu);
+    EXPECT_EQ(menu->CheckMenuItem(0x7777, MF_BYCOMMAND | MF_CHECKED), 0xFFFFFFFFu);
+    EXPECT_EQ(MenuMarkOf(main->m_hWnd, 0x7777), MenuMark::Absent);
+}
+
+// What the program hands over and what another program reads, byte for byte.
+TEST_F(Conformance, ClipboardTextHandedOverReadsBackWithoutItsNul) {
+    ASSERT_NE(OpenMain(), nullptr);
+    {
+        CClipboard clip(*main);
+        ASSERT_TRUE(clip.IsOpen());
+        ASSERT_NE(clip.Empty(), FALSE);
+        ASSERT_NE(clip.SetText("12.5 km"), FALSE);
+    }
+    EXPECT_EQ(ReadClipboardText(), std::optional<std::string>("12.5 km"));
+    EXPECT_NE(IsClipboardFormatAvailable(CF_TEXT), FALSE);
+    CClipboard clip(*main);
+    ASSERT_TRUE(clip.IsOpen());
+    const std::string_view text = clip.LockText();
+    EXPECT_EQ(text.size(), 7u);
+    EXPECT_EQ(std::string(text), "12.5 km");
+}
+
+struct ClipboardBlock {
+    const char* name;
+    std::vector<std::uint8_t> block; // as another program puts it
+    std::string text;                // what LockText gives
+};
+
+class ClipboardBlocks : public Conformance, public ::testing::WithParamInterface<ClipboardBlock> {};
+
+TEST_P(ClipboardBlocks, LockTextStopsAtTheFirstNul) {
+    ASSERT_NE(OpenMain(), nullptr);
+    PutClipboardBlock(GetParam().block);
+    CClipboard clip(*main);
+    ASSERT_TRUE(clip.IsOpen());
+    EXPECT_EQ(std::string(clip.LockText()), GetParam().text);
+}
+
+std::vector<std::uint8_t> Bytes(std::string_view s) {
+    return {s.begin(), s.end()};
+}
+
+const ClipboardBlock kBlocks[] = {
+    {"TextAndNul", Bytes(std::string_view("12.5 km\0", 8)), "12.5 km"},
+    {"BytesAfterTheNul", Bytes(std::string_view("4 m\0xyz\0", 8)), "4 m"},
+    {"MicroSign", Bytes(std::string_view("5 \xB5m\0", 5)), "5 \xB5m"},
+    {"OnlyANul", Bytes(std::string_view("\0", 1)), ""},
+};
+INSTANTIATE_TEST_SUITE_P(Clipboard, ClipboardBlocks, ::testing::ValuesIn(kBlocks),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Conformance, TimerArrivesFromTheLoopNotFromSetTimer) {
+    ASSERT_NE(OpenMain(), nullptr);
+    EXPECT_EQ(main->SetTimer(7, 10), 7u);
+    EXPECT_EQ(main->events, Events{}) << "SetTimer runs no handler";
+    EXPECT_TRUE(PumpUntil([&] { return !main->events.empty(); }));
+    ASSERT_FALSE(main->events.empty());
+    EXPECT_EQ(main->events.front(), "timer:7");
+    for (const Seen& s : main->seen) {
+        if (s.message == WM_TIMER) {
+            EXPECT_EQ(s.depth, 1) << "WM_TIMER inside another handler";
+            EXPECT_EQ(s.wParam, 7u);
+        }
+    }
+    EXPECT_NE(main->KillTimer(7), FALSE);
+    main->Clear();
+    Pump();
+    PumpUntil([] { return false; });
+    EXPECT_EQ(main->events, Events{}) << "a killed timer is quiet";
+    EXPECT_EQ(main->KillTimer(7), FALSE);
+}
+
+NOTIFYICONDATA TrayRecord(HWND owner) {
+    NOTIFYICONDATA nid;
+    nid.cbSize = sizeof nid;
+    nid.hWnd = owner;
+    nid.uID = 5;
+    nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    nid.uCallbackMessage = kTrayCallback;
+    nid.hIcon = LoadIcon(IDR_MAINFRAME);
+    std::strcpy(nid.szTip, "Mensuratrix");
+    return nid;
+}
+
+TEST_F(Conformance, TrayIconAddModifyPressDelete) {
+    if (!Has(Feature::Tray)) {
+        GTEST_SKIP() << "no notification area";
+    }
+    ASSERT_NE(OpenMain(), nullptr);
+    NOTIFYICONDATA nid = TrayRecord(main->m_hWnd);
+    ASSERT_NE(Shell_NotifyIcon(NIM_ADD, &nid), FALSE);
+    std::strcpy(nid.szTip, "Mensuratrix 2");
+    nid.uFlags = NIF_TIP;
+    EXPECT_NE(Shell_NotifyIcon(NIM_MODIFY, &nid), FALSE);
+    Pump();
+    main->Clear();
+    ASSERT_TRUE(PressTrayIcon(main->m_hWnd, 5));
+    EXPECT_TRUE(PumpUntil([&] {
+        for (const Seen& s : main->seen) {
+            if (s.message == kTrayCallback && s.lParam == WM_LBUTTONDOWN) {
+                return true;
+            }
+        }
+        return false;
+    }));
+    // The pointer's moves and the release may come with it: each names the icon.
+    bool pressed = false;
+    for (const Seen& s : main->seen) {
+        if (s.message == kTrayCallback) {
+            EXPECT_EQ(s.wParam, 5u);
+            pressed = pressed || s.lParam == WM_LBUTTONDOWN;
+        }
+    }
+    EXPECT_TRUE(pressed) << "no WM_LBUTTONDOWN callback";
+    EXPECT_NE(Shell_NotifyIcon(NIM_DELETE, &nid), FALSE);
+    EXPECT_EQ(Shell_NotifyIcon(NIM_MODIFY, &nid), FALSE) << "the icon is gone";
+    EXPECT_EQ(Shell_NotifyIcon(NIM_DELETE, &nid), FALSE);
+}
+
+// The tray round trip of the program: minimized, restored from the taskbar, put to the tray
+// (icon added, window hidden), the icon pressed (window shown, icon removed): the window is
+// back, normal.
+TEST_F(Conformance, TrayRoundTripAfterATaskbarRestoreBringsTheWindowBackNormal) {
+    if (!Has(Feature::Tray)) {
+        GTEST_SKIP() << "no notification area";
+    }
+    ASSERT_NE(OpenMain(), nullptr);
+    main->ShowWindow(SW_MINIMIZE);
+    ASSERT_TRUE(RestoreByWindowManager(main->m_hWnd));
+    ASSERT_TRUE(PumpUntil([&] { return main->IsIconic() == FALSE; }));
+    NOTIFYICONDATA nid = TrayRecord(main->m_hWnd);
+    ASSERT_NE(Shell_NotifyIcon(NIM_ADD, &nid), FALSE);
+    main->ShowWindow(SW_HIDE);
+    Pump();
+    main->Clear();
+    ASSERT_TRUE(PressTrayIcon(main->m_hWnd, 5));
+    ASSERT_TRUE(PumpUntil([&] { return !main->Names({kTrayCallback}).empty(); }));
+    main->ShowWindow(SW_SHOW);
+    EXPECT_NE(Shell_NotifyIcon(NIM_DELETE, &nid), FALSE);
+    Pump();
+    EXPECT_NE(main->IsWindowVisible(), FALSE);
+    EXPECT_EQ(main->IsIconic(), FALSE);
+    PumpUntil([&] { return OnScreen(main->m_hWnd).shown && !OnScreen(main->m_hWnd).iconic; });
+    const ScreenState screen = OnScreen(main->m_hWnd);
+    EXPECT_TRUE(screen.shown);
+    EXPECT_FALSE(screen.iconic) << (screen.wmKnown ? "the window manager says iconic"
+                                                   : "the toolkit says minimized");
+}
+
+TEST_F(Conformance, WindowIconShowsTheBackgroundWhereThePictureIsTransparent) {
+    ASSERT_NE(OpenMain(), nullptr);
+    const HICON icon = LoadIcon(IDR_MAINFRAME);
+    ASSERT_NE(icon, nullptr);
+    main->SetIcon(icon, TRUE);
+    main->SetIcon(icon, FALSE);
+    const std::optional<bool> transparent = IconHasTransparency(main->m_hWnd);
+    if (!transparent.has_value()) {
+        GTEST_SKIP() << "this backend draws no icon";
+    }
+    EXPECT_TRUE(*transparent);
+}
+
+} // namespace
+} // namespace mfx::conformance
