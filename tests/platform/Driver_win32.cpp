@@ -1,7 +1,7 @@
 // The conformance driver on Win32 (run under Wine): the cases' dialogs live in this process and
-// are driven through its real message loop, with IsDialogMessage for dialogs as the program's
-// loop has it. Input is posted to the window that would receive it from the keyboard or the
-// mouse; the window manager's requests are the WM_SYSCOMMANDs that title bar and taskbar send.
+// are driven through the framework's own message loop (CWinApp::Run). Input is posted to the window
+// that would receive it from the keyboard or the mouse; the window manager's requests are the
+// WM_SYSCOMMANDs that title bar and taskbar send.
 #include "platform/win32/Win32.h"
 
 #include <chrono>
@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/WinApp.h"
 #include "tests/platform/Driver.h"
 
 namespace mfx::conformance {
@@ -36,22 +37,28 @@ bool HasClass(::HWND hwnd, const char* cls) {
     return _stricmp(name, cls) == 0;
 }
 
-// One round of the program's loop: every waiting message, keys to the dialog manager first.
+// The driver's own quit code: it ends one round of the program's message loop.
+constexpr int kRoundOver = 0x5EC0;
+
+void CALLBACK EndRound(::HWND, ::UINT, ::UINT_PTR id, ::DWORD) {
+    ::KillTimer(nullptr, id);
+    ::PostQuitMessage(kRoundOver);
+}
+
+// One round of the program's own message loop (CWinApp::Run, with IsDialogMessage for its
+// dialogs): everything waiting is delivered, sent, posted and input messages first, then a
+// timer of the driver's ends the loop by the quit message. A quit of the program's own ends
+// the loop earlier: it is recorded and the round goes on.
 void PumpOnce() {
-    ::MSG msg{};
-    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message == WM_QUIT) {
-            g_quit = static_cast<int>(msg.wParam);
-            continue;
+    for (;;) {
+        const ::UINT_PTR timer = ::SetTimer(nullptr, 0, 1, EndRound);
+        AfxGetApp()->Run();
+        const int code = AfxGetApp()->m_nExitCode;
+        if (code == kRoundOver) {
+            return;
         }
-        if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST && msg.hwnd != nullptr) {
-            const ::HWND root = ::GetAncestor(msg.hwnd, GA_ROOT);
-            if (root != nullptr && IsDialogWindow(root) && ::IsDialogMessageA(root, &msg)) {
-                continue;
-            }
-        }
-        ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
+        ::KillTimer(nullptr, timer);
+        g_quit = code;
     }
 }
 
