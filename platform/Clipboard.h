@@ -9,6 +9,10 @@ namespace mfx {
 
 BOOL IsClipboardFormatAvailable(UINT format);
 
+// A number that changes whenever the clipboard's contents change, by this program or any other
+// (GetClipboardSequenceNumber); it does not come back to an earlier value during a run.
+DWORD GetClipboardSequenceNumber();
+
 class CClipboard {
 public:
     // OpenClipboard with the owner; IsOpen() tells whether it succeeded.

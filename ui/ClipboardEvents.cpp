@@ -3,10 +3,11 @@
 #include "catalogue/QuantityText.h"
 #include "platform/Clipboard.h"
 #include "ui/ConverterDlg.h"
+#include "ui/OwnCopy.h"
 
 using namespace mfx;
 
-void CConverterDlg::PasteQuantity() {
+void CConverterDlg::PasteQuantity(PasteTrigger trigger) {
     if (!IsClipboardFormatAvailable(CF_TEXT)) {
         return;
     }
@@ -14,7 +15,12 @@ void CConverterDlg::PasteQuantity() {
         CClipboard clipboard(*this);
         // A clipboard that cannot be opened, or offers no block, gives nothing to take.
         if (clipboard.IsOpen()) {
-            const mx::ClipboardQuantity quantity = mx::SplitClipboardQuantity(clipboard.LockText());
+            const std::string_view text = clipboard.LockText();
+            // The window's own result coming back would replace the value it was computed from.
+            if (trigger == PasteTrigger::Automatic && IsOwnCopy(text)) {
+                return;
+            }
+            const mx::ClipboardQuantity quantity = mx::SplitClipboardQuantity(text);
             if (quantity.outcome != mx::ClipboardOutcome::NoQuantity) {
                 // Runs OnChangeInput on the number before the symbol is looked at.
                 m_edInput.SetWindowText(quantity.numberText);
@@ -36,13 +42,13 @@ void CConverterDlg::PasteQuantity() {
 }
 
 void CConverterDlg::OnPaste() {
-    PasteQuantity();
+    PasteQuantity(PasteTrigger::Button);
 }
 
 void CConverterDlg::OnShowWindow(BOOL bShow, UINT /*nStatus*/) {
     Default();
     if (bShow) {
-        PasteQuantity();
+        PasteQuantity(PasteTrigger::Automatic);
     }
 }
 
@@ -50,16 +56,21 @@ void CConverterDlg::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/) {
     Default();
     // The WM_SIZE of the window's creation comes before the controls are bound.
     if (m_bReady) {
-        PasteQuantity();
+        PasteQuantity(PasteTrigger::Automatic);
     }
 }
 
 void CConverterDlg::OnCopy() {
     const std::string result = m_edOutput.GetWindowText();
-    CClipboard clipboard(*this);
-    if (!clipboard.IsOpen()) {
-        return;
+    {
+        CClipboard clipboard(*this);
+        if (!clipboard.IsOpen()) {
+            return;
+        }
+        clipboard.Empty();
+        if (!clipboard.SetText(result)) {
+            return;
+        }
     }
-    clipboard.Empty();
-    clipboard.SetText(result);
+    NoteOwnCopy(result);
 }

@@ -40,7 +40,10 @@ protected:
     void OnSelchangeCategory();
     void OnSelchangeUnit();
     void OnChangeInput();
-    void PasteQuantity();
+    // The Paste button always takes the clipboard's quantity; the window's own showing,
+    // minimizing and restoring leave its own Copy alone.
+    enum class PasteTrigger { Button, Automatic };
+    void PasteQuantity(PasteTrigger trigger);
     void OnPaste();
     void OnShowWindow(mfx::BOOL bShow, mfx::UINT nStatus);
     void OnSize(mfx::UINT nType, int cx, int cy);

@@ -5,6 +5,7 @@
 #include "platform/Clipboard.h"
 #include "resources/resource.h"
 #include "tables/ReferenceTables.h"
+#include "ui/OwnCopy.h"
 
 using namespace mfx;
 
@@ -51,12 +52,17 @@ void CTableDlg::CopySelectedValue(std::span<char> copyBuffer, ValueRule valueOf)
     }
     const std::string_view row(copyBuffer.data());
     const std::string_view value = valueOf(row);
-    CClipboard clipboard(*this);
-    if (!clipboard.IsOpen()) {
-        return;
+    {
+        CClipboard clipboard(*this);
+        if (!clipboard.IsOpen()) {
+            return;
+        }
+        clipboard.Empty();
+        if (!clipboard.SetText(value)) {
+            return;
+        }
     }
-    clipboard.Empty();
-    clipboard.SetText(value);
+    NoteOwnCopy(value);
 }
 
 std::array<char, 103> CConstantsDlg::s_copyBuffer = Blanks<103>();

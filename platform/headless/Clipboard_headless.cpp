@@ -21,6 +21,10 @@ std::map<const CClipboard*, std::shared_ptr<GlobalBlock>>& Locks() {
 
 } // namespace
 
+DWORD GetClipboardSequenceNumber() {
+    return TheWorld().clipboardSequence;
+}
+
 BOOL IsClipboardFormatAvailable(UINT format) {
     return format == CF_TEXT && TheWorld().clipboardText ? TRUE : FALSE;
 }
@@ -67,6 +71,7 @@ BOOL CClipboard::Empty() {
     World& w = TheWorld();
     w.clipboardText.reset();
     w.clipboardOwner = w.clipboardOpenedBy;
+    ++w.clipboardSequence;
     return TRUE;
 }
 
@@ -83,6 +88,7 @@ BOOL CClipboard::SetText(std::string_view text) {
     }
     w.handedOver.push_back(block->bytes);
     w.clipboardText = std::move(block);
+    ++w.clipboardSequence;
     return TRUE;
 }
 

@@ -91,9 +91,11 @@ void Reset() {
     w.windows.clear();
     w.clipboardText.reset();
     const int liveBlocks = w.liveBlocks;
+    const DWORD clipboardSequence = w.clipboardSequence + 1;
     w = World{};
     w.retired = std::move(retired);
     w.liveBlocks = liveBlocks;
+    w.clipboardSequence = clipboardSequence;
 }
 
 // ---- Windows and controls
@@ -484,6 +486,7 @@ void SetClipboardBytes(std::vector<std::uint8_t> block) {
     b->bytes = std::move(block);
     w.clipboardText = std::move(b);
     w.clipboardOwner = nullptr; // another program's
+    ++w.clipboardSequence;
 }
 
 void SetClipboardText(std::string_view text) {
@@ -495,6 +498,7 @@ void SetClipboardText(std::string_view text) {
 void ClearClipboard() {
     TheWorld().clipboardText.reset();
     TheWorld().clipboardOwner = nullptr;
+    ++TheWorld().clipboardSequence;
 }
 
 std::optional<std::vector<std::uint8_t>> ClipboardBytes() {

@@ -153,6 +153,9 @@ struct World {
     std::vector<std::vector<std::uint8_t>> handedOver;
     ClipboardFailures clipboardFailures;
     int clipboardOpens = 0;
+    // Counts every change of the clipboard's contents; Reset keeps it, so that a number seen
+    // in one test never names another test's clipboard.
+    DWORD clipboardSequence = 1;
     int liveBlocks = 0;
 
     // Tray

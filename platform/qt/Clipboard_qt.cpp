@@ -28,6 +28,7 @@ struct ClipboardState {
     bool fetched = false;    // whether `text` holds this turn's fetch
     std::optional<std::string> text;
     QPointer<QClipboard> watched; // the clipboard whose changes make the fetch stale
+    DWORD sequence = 1;           // counts the changes of the watched clipboard
 };
 
 ClipboardState& State() {
@@ -42,6 +43,19 @@ QClipboard* SystemClipboard() {
 void Forget() {
     State().fetched = false;
     State().text.reset();
+}
+
+// Watches the clipboard's changes (not the X selection's), this program's own included.
+void Watch(QClipboard* clipboard) {
+    ClipboardState& state = State();
+    if (clipboard == nullptr || state.watched == clipboard) {
+        return;
+    }
+    state.watched = clipboard;
+    QObject::connect(clipboard, &QClipboard::dataChanged, clipboard, [] {
+        Forget();
+        ++State().sequence;
+    });
 }
 
 std::optional<std::string> Fetch(QClipboard& clipboard) {
@@ -65,10 +79,7 @@ const std::optional<std::string>& CurrentText() {
         Forget();
         return state.text;
     }
-    if (state.watched != clipboard) {
-        state.watched = clipboard;
-        QObject::connect(clipboard, &QClipboard::dataChanged, clipboard, [] { Forget(); });
-    }
+    Watch(clipboard);
     if (!state.fetched) {
         state.text = Fetch(*clipboard);
         state.fetched = true;
@@ -79,6 +90,11 @@ const std::optional<std::string>& CurrentText() {
 }
 
 } // namespace
+
+DWORD GetClipboardSequenceNumber() {
+    Watch(SystemClipboard());
+    return State().sequence;
+}
 
 BOOL IsClipboardFormatAvailable(UINT format) {
     if (format != CF_TEXT) {

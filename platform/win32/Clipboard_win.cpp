@@ -11,6 +11,10 @@ BOOL IsClipboardFormatAvailable(UINT format) {
     return ::IsClipboardFormatAvailable(format);
 }
 
+DWORD GetClipboardSequenceNumber() {
+    return ::GetClipboardSequenceNumber();
+}
+
 CClipboard::CClipboard(CWnd& owner) {
     m_open = ::OpenClipboard(win32::ToWin(owner.m_hWnd)) != FALSE;
 }

@@ -40,5 +40,28 @@ TEST_F(UsabilityTest, EscapeFromEveryControlMinimizesAndTheProgramGoesOn) {
     EXPECT_EQ(Read("ConvStat.Dat"), std::optional<std::string>("0"));
 }
 
+TEST_F(UsabilityTest, TheWindowsOwnCopyIsNotTakenBackWhenItComesBack) {
+    QTest::keyClicks(Control<QLineEdit>(IDC_INPUT), "100 degF");
+    ASSERT_EQ(Text(IDC_OUTPUT), "37.7778");
+    QTest::mouseClick(Control<QPushButton>(IDC_COPY), Qt::LeftButton);
+    ASSERT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("37.7778"));
+
+    const auto minimizeAndRestore = [&] {
+        QTest::mouseClick(Control<QPushButton>(IDC_MINIMIZE), Qt::LeftButton);
+        ASSERT_TRUE(WaitFor([&] { return m_dlg->IsIconic(); }));
+        Window()->showNormal();
+        ASSERT_TRUE(WaitFor([&] { return !m_dlg->IsIconic(); }));
+        Pump();
+    };
+    minimizeAndRestore();
+    EXPECT_EQ(Text(IDC_INPUT), "100 degF");
+    EXPECT_EQ(Text(IDC_OUTPUT), "37.7778");
+
+    // Copied again by another program: no longer the window's own.
+    QGuiApplication::clipboard()->setText(QStringLiteral("37.7778"));
+    minimizeAndRestore();
+    EXPECT_EQ(Text(IDC_INPUT), "37.7778");
+}
+
 } // namespace
 } // namespace mx::qttest

@@ -1,0 +1,105 @@
+// The window's own Copy on the clipboard when it is shown, minimized or restored: the input
+// stays the user's. The Paste button takes it all the same, and any change of the clipboard
+// since the copy makes the clipboard's text another's again.
+#include <functional>
+
+#include "tests/ui/ConverterFixture.h"
+
+namespace mx::test {
+namespace {
+
+namespace hl = mfx::headless;
+
+class OwnCopy : public ConverterTest {
+protected:
+    // 100 degrees Fahrenheit in degrees Celsius, and the result copied.
+    void SetUp() override {
+        StartNormally();
+        ASSERT_TRUE(Choose(IDC_FROM_UNIT, kFahrenheit));
+        ASSERT_TRUE(Type("100"));
+        ASSERT_EQ(Result(), "37.7778");
+        ASSERT_TRUE(Click(IDC_COPY));
+        ASSERT_EQ(ClipboardBlock(), std::string("37.7778", 8));
+    }
+    void ExpectTheUsersInput() const {
+        EXPECT_EQ(Input(), "100");
+        EXPECT_EQ(Sel(IDC_FROM_UNIT), kFahrenheit);
+        EXPECT_EQ(Result(), "37.7778");
+    }
+};
+
+struct ComingBack {
+    const char* name;
+    std::function<void(mfx::HWND)> steps;
+};
+using mx::test::PrintTo;
+
+class OwnCopyComingBack : public OwnCopy, public ::testing::WithParamInterface<ComingBack> {};
+
+TEST_P(OwnCopyComingBack, LeavesTheInputAlone) {
+    GetParam().steps(wnd);
+    EXPECT_TRUE(hl::IsVisible(wnd));
+    ExpectTheUsersInput();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, OwnCopyComingBack,
+    ::testing::Values(ComingBack{"MinimizeButtonAndTaskbar",
+                                 [](mfx::HWND w) {
+                                     ASSERT_TRUE(hl::Click(hl::Control(w, IDC_MINIMIZE)));
+                                     ASSERT_TRUE(hl::RestoreFromTaskbar(w));
+                                 }},
+                      ComingBack{"TitleBar",
+                                 [](mfx::HWND w) {
+                                     ASSERT_TRUE(hl::MinimizeFromTitleBar(w));
+                                     ASSERT_TRUE(hl::RestoreFromTaskbar(w));
+                                 }},
+                      ComingBack{"Escape",
+                                 [](mfx::HWND w) {
+                                     ASSERT_TRUE(hl::PressKey(VK_ESCAPE));
+                                     ASSERT_TRUE(hl::RestoreFromTaskbar(w));
+                                 }},
+                      ComingBack{"Tray",
+                                 [](mfx::HWND w) {
+                                     ASSERT_TRUE(hl::Click(hl::Control(w, IDC_TRAY)));
+                                     ASSERT_TRUE(hl::SendTrayMouse(1, WM_LBUTTONDOWN));
+                                 }}),
+    CaseName{});
+
+TEST_F(OwnCopy, ThePasteButtonTakesItAllTheSame) {
+    ASSERT_TRUE(Click(IDC_PASTE));
+    EXPECT_EQ(Input(), "37.7778");
+}
+
+TEST_F(OwnCopy, TheSameTextCopiedByAnotherProgramIsTaken) {
+    hl::SetClipboardText("37.7778");
+    ASSERT_TRUE(Click(IDC_MINIMIZE));
+    EXPECT_EQ(Input(), "37.7778");
+}
+
+TEST_F(OwnCopy, AnotherProgramsTextIsTakenAgainAfterwards) {
+    hl::SetClipboardText("5 km");
+    ASSERT_TRUE(Click(IDC_MINIMIZE));
+    EXPECT_EQ(Input(), "5");
+    EXPECT_EQ(Sel(IDC_CATEGORY), kLength);
+}
+
+TEST_F(OwnCopy, ATablesCopyIsTheProgramsOwnToo) {
+    hl::OnNextModal([](mfx::HWND table) {
+        const mfx::HWND list = hl::Control(table, IDC_TABLE);
+        ASSERT_TRUE(hl::SelectListItem(list, 0));
+        ASSERT_TRUE(hl::Click(hl::Control(table, IDC_COPY)));
+        EXPECT_TRUE(hl::PressKey(VK_ESCAPE));
+    });
+    ASSERT_TRUE(hl::ChooseMenuCommand(wnd, ID_TABLES_PHYSICAL));
+    ASSERT_EQ(ClipboardBlock(), std::string("9.80665", 8));
+
+    ASSERT_TRUE(Click(IDC_MINIMIZE));
+    ASSERT_TRUE(hl::RestoreFromTaskbar(wnd));
+    ExpectTheUsersInput();
+    ASSERT_TRUE(Click(IDC_PASTE));
+    EXPECT_EQ(Input(), "9.80665");
+}
+
+} // namespace
+} // namespace mx::test
