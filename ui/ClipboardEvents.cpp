@@ -61,16 +61,5 @@ void CConverterDlg::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/) {
 }
 
 void CConverterDlg::OnCopy() {
-    const std::string result = m_edOutput.GetWindowText();
-    {
-        CClipboard clipboard(*this);
-        if (!clipboard.IsOpen()) {
-            return;
-        }
-        clipboard.Empty();
-        if (!clipboard.SetText(result)) {
-            return;
-        }
-    }
-    NoteOwnCopy(result);
+    CopyAsOwn(*this, m_edOutput.GetWindowText());
 }

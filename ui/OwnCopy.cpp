@@ -20,7 +20,18 @@ std::optional<OwnCopy>& LastOwnCopy() {
 
 } // namespace
 
-void NoteOwnCopy(std::string_view text) {
+void CopyAsOwn(mfx::CWnd& owner, std::string_view text) {
+    {
+        mfx::CClipboard clipboard(owner);
+        if (!clipboard.IsOpen()) {
+            return;
+        }
+        clipboard.Empty();
+        if (!clipboard.SetText(text)) {
+            return;
+        }
+    }
+    // Read once the clipboard is closed: closing may still add formats made from the text.
     LastOwnCopy() = OwnCopy{std::string(text), mfx::GetClipboardSequenceNumber()};
 }
 

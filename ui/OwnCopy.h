@@ -4,8 +4,11 @@
 
 #include <string_view>
 
-// Called once a copy has been handed to the clipboard and the clipboard is closed again.
-void NoteOwnCopy(std::string_view text);
+#include "platform/Wnd.h"
+
+// Replaces the clipboard's contents with the text (the owner window opens and empties it) and
+// remembers it as the program's own copy. Nothing is remembered when the clipboard refuses.
+void CopyAsOwn(mfx::CWnd& owner, std::string_view text);
 
 // Whether the clipboard, whose text is given, still holds this program's last copy: the same
 // text, and no change of the clipboard since (another program copying the same text counts

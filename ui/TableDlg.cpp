@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Clipboard.h"
 #include "resources/resource.h"
 #include "tables/ReferenceTables.h"
 #include "ui/OwnCopy.h"
@@ -51,18 +50,7 @@ void CTableDlg::CopySelectedValue(std::span<char> copyBuffer, ValueRule valueOf)
         return;
     }
     const std::string_view row(copyBuffer.data());
-    const std::string_view value = valueOf(row);
-    {
-        CClipboard clipboard(*this);
-        if (!clipboard.IsOpen()) {
-            return;
-        }
-        clipboard.Empty();
-        if (!clipboard.SetText(value)) {
-            return;
-        }
-    }
-    NoteOwnCopy(value);
+    CopyAsOwn(*this, valueOf(row));
 }
 
 std::array<char, 103> CConstantsDlg::s_copyBuffer = Blanks<103>();
