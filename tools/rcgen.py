@@ -600,7 +600,7 @@ class Parser:
 # Icons
 
 
-def read_icon_source(path):
+def read_icon_source(path, sizes=(16, 32)):
     """One image from its character-per-pixel source: its rows and the legend's palette."""
     legend = {}
     rows = []
@@ -624,8 +624,9 @@ def read_icon_source(path):
     if not rows:
         raise RcError(f"{path}: no pixel rows")
     width = len(rows[0][1])
-    if width not in (16, 32) or len(rows) != width:
-        raise RcError(f"{path}: the image must be 16x16 or 32x32, not {width}x{len(rows)}")
+    if width not in sizes or len(rows) != width:
+        allowed = " or ".join(f"{n}x{n}" for n in sizes)
+        raise RcError(f"{path}: the image must be {allowed}, not {width}x{len(rows)}")
     pixels = []
     mask = []
     for n, row in rows:
