@@ -62,6 +62,7 @@ int CConverterDlg::OnCreate(LPCREATESTRUCT /*lpCreateStruct*/) {
     }
     m_bInTray = FALSE;
     m_bReady = FALSE;
+    m_bExiting = FALSE;
     m_nRunMode = mx::kRunNormal;
     if (!LoadData()) {
         // The message has been shown; without a catalogue there is nothing to run. The status
@@ -115,6 +116,12 @@ HCURSOR CConverterDlg::OnQueryDragIcon() {
 }
 
 void CConverterDlg::OnExit() {
+    // SaveState's message box runs a message loop, in which another WM_CLOSE (or a click on
+    // Exit) would start the exit sequence again from inside itself: it runs once.
+    if (m_bExiting) {
+        return;
+    }
+    m_bExiting = TRUE;
     SaveState();
     // A window closed from outside while in the tray must not leave a dead icon behind.
     if (m_bInTray) {

@@ -97,5 +97,6 @@ private:
     std::int32_t m_nDefaultCategory = 0;
     mx::RunMode m_nRunMode = mx::kRunNormal;
     mfx::BOOL m_bInTray = FALSE;
+    mfx::BOOL m_bExiting = FALSE; // the exit sequence has begun
     mfx::NOTIFYICONDATA m_nid{};
 };

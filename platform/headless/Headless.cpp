@@ -568,6 +568,9 @@ const std::vector<MessageBoxRecord>& MessageBoxes() {
 void AnswerNextMessageBox(int button) {
     TheWorld().messageBoxAnswers.push_back(button);
 }
+void WhileNextMessageBox(std::function<void()> handler) {
+    TheWorld().messageBoxHandlers.push_back(std::move(handler));
+}
 const std::vector<HelpRequest>& HelpRequests() {
     return TheWorld().helpRequests;
 }

@@ -279,6 +279,10 @@ struct MessageBoxRecord {
 const std::vector<MessageBoxRecord>& MessageBoxes();
 // The button that the next message box is answered with (queued; IDOK when none is queued).
 void AnswerNextMessageBox(int button);
+// Runs the handler while the next message box is open, before it is answered (queued, one per
+// box); what the handler posts is then delivered inside the box, as the box's own message loop
+// would deliver it on Windows.
+void WhileNextMessageBox(std::function<void()> handler);
 
 struct HelpRequest {
     HWND hwnd;

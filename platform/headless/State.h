@@ -165,6 +165,7 @@ struct World {
 
     std::vector<MessageBoxRecord> messageBoxes;
     std::deque<int> messageBoxAnswers;
+    std::deque<std::function<void()>> messageBoxHandlers;
     std::vector<HelpRequest> helpRequests;
     bool helpFails = false;
     std::vector<IconDraw> iconDraws;

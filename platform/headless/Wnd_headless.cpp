@@ -167,6 +167,12 @@ int CWnd::MessageBox(std::string_view text, std::string_view caption, UINT nType
                                       caption.empty() ? AppName() : std::string(caption), nType,
                                       IsLive(m_hWnd) && Record(m_hWnd)->visible};
     w.messageBoxes.push_back(std::move(record));
+    if (!w.messageBoxHandlers.empty()) {
+        auto handler = std::move(w.messageBoxHandlers.front());
+        w.messageBoxHandlers.pop_front();
+        handler();
+        PumpPosted();
+    }
     if (w.messageBoxAnswers.empty()) {
         return IDOK;
     }

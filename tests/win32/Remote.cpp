@@ -190,17 +190,20 @@ HWND Program::MainWindow() const {
     });
 }
 
+namespace {
+bool IsMessageBox(HWND hwnd) {
+    if (!IsWindowVisible(hwnd) || ClassName(hwnd) != "#32770") {
+        return false;
+    }
+    const std::string caption = Text(hwnd);
+    return std::find(kProgramDialogs.begin(), kProgramDialogs.end(), caption) ==
+           kProgramDialogs.end();
+}
+} // namespace
+
 std::optional<MessageBoxText> Program::WaitForMessageBox(Duration timeout) const {
     HWND box = nullptr;
-    const auto isMessageBox = [](HWND hwnd) {
-        if (!IsWindowVisible(hwnd) || ClassName(hwnd) != "#32770") {
-            return false;
-        }
-        const std::string caption = Text(hwnd);
-        return std::find(kProgramDialogs.begin(), kProgramDialogs.end(), caption) ==
-               kProgramDialogs.end();
-    };
-    if (!WaitUntil([&] { return (box = FindTopLevel(Id(), isMessageBox)) != nullptr; }, timeout)) {
+    if (!WaitUntil([&] { return (box = FindTopLevel(Id(), IsMessageBox)) != nullptr; }, timeout)) {
         return std::nullopt;
     }
     MessageBoxText result{box, Text(box), {}};
@@ -214,6 +217,15 @@ std::optional<MessageBoxText> Program::WaitForMessageBox(Duration timeout) const
         }
     }
     return result;
+}
+
+int Program::MessageBoxCount() const {
+    int count = 0;
+    FindTopLevel(Id(), [&count](HWND hwnd) {
+        count += IsMessageBox(hwnd) ? 1 : 0;
+        return false;
+    });
+    return count;
 }
 
 std::optional<DWORD> Program::WaitForExit(Duration timeout) {

@@ -79,6 +79,8 @@ public:
     HWND MainWindow() const;
     // A message box (a dialog with a text and no other framework window) shown by the program.
     std::optional<MessageBoxText> WaitForMessageBox(Duration timeout = 10000ms) const;
+    // How many message boxes of the program are on the screen now.
+    int MessageBoxCount() const;
 
     // Waits for the process to end; the exit status, or nothing when it is still running.
     std::optional<DWORD> WaitForExit(Duration timeout = 10000ms);

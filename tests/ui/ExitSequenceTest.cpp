@@ -1,0 +1,59 @@
+// The exit sequence runs once: the message box of a state file that cannot be written runs a
+// message loop, and closing requests that arrive meanwhile must not start it again inside it.
+#include <filesystem>
+
+#include "tests/ui/ConverterFixture.h"
+
+namespace mx::test {
+namespace {
+
+namespace hl = mfx::headless;
+using mx::test::PrintTo;
+
+struct Request {
+    mfx::UINT message;
+    mfx::WPARAM wParam;
+};
+constexpr Request kClose{WM_CLOSE, 0};
+constexpr Request kExitButton{WM_COMMAND, IDC_EXIT};
+constexpr Request kSystemClose{WM_SYSCOMMAND, SC_CLOSE};
+
+struct ReentryCase {
+    const char* name;
+    Request first;                  // what starts the exit
+    std::vector<Request> meanwhile; // posted while the box is open
+};
+
+class ExitRunsOnce : public ConverterTest, public ::testing::WithParamInterface<ReentryCase> {};
+
+TEST_P(ExitRunsOnce, RunsOnceWhenClosedAgainDuringItsMessageBox) {
+    const ReentryCase& c = GetParam();
+    StartNormally();
+    std::filesystem::remove(dir.path() / "ConvStat.Dat");
+    std::filesystem::create_directory(dir.path() / "ConvStat.Dat");
+    hl::WhileNextMessageBox([&] {
+        for (const Request& r : c.meanwhile) {
+            dlg->PostMessage(r.message, r.wParam, 0);
+        }
+    });
+
+    dlg->SendMessage(c.first.message, c.first.wParam, 0);
+    hl::PumpMessages();
+
+    ASSERT_EQ(hl::MessageBoxes().size(), 1u);
+    EXPECT_EQ(hl::MessageBoxes()[0].text, "Can't open ConvStat.Dat!");
+    EXPECT_FALSE(hl::Exists(wnd));
+    EXPECT_TRUE(hl::QuitPosted());
+    EXPECT_EQ(hl::QuitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ExitRunsOnce,
+    ::testing::Values(ReentryCase{"CloseThenTwoMoreCloses", kClose, {kClose, kClose}},
+                      ReentryCase{"ExitThenClose", kExitButton, {kClose}},
+                      ReentryCase{
+                          "CloseThenExitAndSystemClose", kClose, {kExitButton, kSystemClose}}),
+    CaseName{});
+
+} // namespace
+} // namespace mx::test
