@@ -1,9 +1,13 @@
-/* Start-up time of an X11 program to its window being mapped: the time from fork to the
- * MapNotify of a top-level window with the given name, watched on the root window (a poll,
- * as xdotool --sync does it, is far too coarse for this). After each run the program is left
- * running a moment, then ended; its peak resident memory comes from wait4.
- *   map-timer <window name> <runs> <working folder> <program> [arguments...]
- * Prints one line per run and the medians. */
+/* Start-up time of X11 programs to their window being mapped, compared round by round: each
+ * round starts every program once, one after another (A B C, A B C, ...), so that whatever the
+ * machine does meanwhile falls on all of them alike. A first round warms the caches and is not
+ * counted. The time runs from fork to the MapNotify of a top-level window with the program's
+ * window name, watched on the root window (a poll, as xdotool --sync does it, is far too
+ * coarse for this). After each start the program is left running a moment, then ended; its
+ * peak resident memory comes from wait4.
+ *   map-timer ROUNDS FOLDER LABEL TITLE PROGRAM [LABEL TITLE PROGRAM ...]
+ * Prints each program's median and interquartile range, then the first program's per-round
+ * ratio to each of the others (time and peak memory) as median and interquartile range. */
 #include <X11/Xlib.h>
 #include <signal.h>
 #include <stdio.h>
@@ -14,6 +18,16 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
+
+enum { kMaxPrograms = 8, kMaxRounds = 1000 };
+
+struct Program {
+    const char* label;
+    const char* title;
+    const char* path;
+    double ms[kMaxRounds];
+    double mib[kMaxRounds];
+};
 
 static double now_ms(void) {
     struct timespec ts;
@@ -26,13 +40,30 @@ static int compare(const void* a, const void* b) {
     return (x > y) - (x < y);
 }
 
-static double median(double* v, int n) {
+/* The quantile q of n sorted values, interpolated linearly between ranks. */
+static double quantile(const double* sorted, int n, double q) {
+    const double rank = q * (double)(n - 1);
+    const int low = (int)rank;
+    const int high = low + 1 < n ? low + 1 : low;
+    return sorted[low] + (rank - (double)low) * (sorted[high] - sorted[low]);
+}
+
+/* Median, first and third quartile of n values (the values are not changed). */
+static void summarise(const double* values, int n, double out[3]) {
+    double* v = malloc((size_t)n * sizeof *v);
+    if (v == NULL) {
+        exit(2);
+    }
+    memcpy(v, values, (size_t)n * sizeof *v);
     qsort(v, (size_t)n, sizeof *v, compare);
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+    out[0] = quantile(v, n, 0.5);
+    out[1] = quantile(v, n, 0.25);
+    out[2] = quantile(v, n, 0.75);
+    free(v);
 }
 
 /* Waits for the MapNotify of a window named title; returns its time, or a negative number
- * after timeout_ms. */
+ * after the deadline. */
 static double wait_for_map(Display* dpy, const char* title, double deadline) {
     const int fd = ConnectionNumber(dpy);
     for (;;) {
@@ -64,61 +95,111 @@ static double wait_for_map(Display* dpy, const char* title, double deadline) {
     }
 }
 
+/* One start: the time to the mapped window and the peak memory; 0 on success. */
+static int run_once(Display* dpy, const char* folder, const struct Program* p, double* ms,
+                    double* mib) {
+    const double start = now_ms();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(folder) != 0) {
+            _exit(127);
+        }
+        char* const args[] = {(char*)p->path, NULL};
+        execv(p->path, args);
+        _exit(127);
+    }
+    const double mapped = wait_for_map(dpy, p->title, start + 10000.0);
+    usleep(300 * 1000); /* let it settle: the peak includes its first moments */
+    kill(pid, SIGTERM);
+    int status = 0;
+    struct rusage usage;
+    wait4(pid, &status, 0, &usage);
+    /* Drop what the ended program left in the queue. */
+    XSync(dpy, False);
+    while (XPending(dpy) > 0) {
+        XEvent ev;
+        XNextEvent(dpy, &ev);
+    }
+    if (mapped < 0) {
+        fprintf(stderr, "map-timer: no window \"%s\" from %s within 10 s\n", p->title, p->path);
+        return 1;
+    }
+    *ms = mapped - start;
+    *mib = (double)usage.ru_maxrss / 1024.0;
+    return 0;
+}
+
 int main(int argc, char** argv) {
-    if (argc < 5) {
-        fprintf(stderr, "usage: map-timer <window name> <runs> <folder> <program> [args...]\n");
+    if (argc < 6 || (argc - 3) % 3 != 0) {
+        fprintf(stderr, "usage: map-timer ROUNDS FOLDER LABEL TITLE PROGRAM [LABEL TITLE "
+                        "PROGRAM ...]\n");
         return 2;
     }
-    const char* title = argv[1];
-    const int runs = atoi(argv[2]);
-    const char* folder = argv[3];
+    const int rounds = atoi(argv[1]);
+    const char* folder = argv[2];
+    const int count = (argc - 3) / 3;
     Display* dpy = XOpenDisplay(NULL);
-    if (dpy == NULL || runs <= 0 || runs > 1000) {
-        fprintf(stderr, "map-timer: no display or bad run count\n");
+    if (dpy == NULL || rounds < 4 || rounds > kMaxRounds || count > kMaxPrograms) {
+        fprintf(stderr, "map-timer: no display, or rounds not in 4..%d, or more than %d "
+                        "programs\n",
+                kMaxRounds, kMaxPrograms);
         return 2;
+    }
+    static struct Program programs[kMaxPrograms];
+    for (int i = 0; i < count; ++i) {
+        programs[i].label = argv[3 + 3 * i];
+        programs[i].title = argv[4 + 3 * i];
+        programs[i].path = argv[5 + 3 * i];
     }
     XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
     XSync(dpy, False);
 
-    double* times = calloc((size_t)runs, sizeof *times);
-    double* rss = calloc((size_t)runs, sizeof *rss);
-    if (times == NULL || rss == NULL) {
-        return 2;
-    }
-    for (int i = 0; i < runs; ++i) {
-        const double start = now_ms();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (chdir(folder) != 0) {
-                _exit(127);
+    for (int round = -1; round < rounds; ++round) { /* round -1: the warm-up */
+        if (round >= 0) {
+            printf("  round %2d:", round + 1);
+        }
+        for (int i = 0; i < count; ++i) {
+            double ms = 0, mib = 0;
+            if (run_once(dpy, folder, &programs[i], &ms, &mib) != 0) {
+                return 1;
             }
-            execv(argv[4], argv + 4);
-            _exit(127);
+            if (round >= 0) {
+                programs[i].ms[round] = ms;
+                programs[i].mib[round] = mib;
+                printf(" %7.1f ms %5.1f MiB", ms, mib);
+            }
         }
-        const double mapped = wait_for_map(dpy, title, start + 10000.0);
-        usleep(300 * 1000); /* let it settle: the peak includes its first moments */
-        kill(pid, SIGTERM);
-        int status = 0;
-        struct rusage usage;
-        wait4(pid, &status, 0, &usage);
-        if (mapped < 0) {
-            fprintf(stderr, "map-timer: no window \"%s\" within 10 s\n", title);
-            return 1;
-        }
-        times[i] = mapped - start;
-        rss[i] = (double)usage.ru_maxrss / 1024.0;
-        printf("  run %2d: %7.1f ms to mapped, peak RSS %6.1f MiB\n", i + 1, times[i], rss[i]);
-        /* Drop what the ended program left in the queue. */
-        XSync(dpy, False);
-        while (XPending(dpy) > 0) {
-            XEvent ev;
-            XNextEvent(dpy, &ev);
+        if (round >= 0) {
+            printf("\n");
+            fflush(stdout);
         }
     }
-    printf("  median: %.1f ms to mapped, peak RSS %.1f MiB (%d runs)\n", median(times, runs),
-           median(rss, runs), runs);
-    free(times);
-    free(rss);
+
+    printf("\nto the window mapped, %d rounds (median [first quartile, third quartile]):\n",
+           rounds);
+    for (int i = 0; i < count; ++i) {
+        double t[3], m[3];
+        summarise(programs[i].ms, rounds, t);
+        summarise(programs[i].mib, rounds, m);
+        printf("  %-28s %6.1f ms [%6.1f, %6.1f]   peak RSS %5.1f MiB [%5.1f, %5.1f]\n",
+               programs[i].label, t[0], t[1], t[2], m[0], m[1], m[2]);
+    }
+    if (count > 1) {
+        printf("%s against each, ratio per round (median [first quartile, third quartile]):\n",
+               programs[0].label);
+    }
+    for (int i = 1; i < count; ++i) {
+        double time_ratio[kMaxRounds], mib_ratio[kMaxRounds];
+        for (int r = 0; r < rounds; ++r) {
+            time_ratio[r] = programs[0].ms[r] / programs[i].ms[r];
+            mib_ratio[r] = programs[0].mib[r] / programs[i].mib[r];
+        }
+        double t[3], m[3];
+        summarise(time_ratio, rounds, t);
+        summarise(mib_ratio, rounds, m);
+        printf("  / %-26s time %.3f [%.3f, %.3f]   peak RSS %.3f [%.3f, %.3f]\n",
+               programs[i].label, t[0], t[1], t[2], m[0], m[1], m[2]);
+    }
     XCloseDisplay(dpy);
     return 0;
 }
