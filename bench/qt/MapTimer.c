@@ -140,8 +140,9 @@ int main(int argc, char** argv) {
     const int count = (argc - 3) / 3;
     Display* dpy = XOpenDisplay(NULL);
     if (dpy == NULL || rounds < 4 || rounds > kMaxRounds || count > kMaxPrograms) {
-        fprintf(stderr, "map-timer: no display, or rounds not in 4..%d, or more than %d "
-                        "programs\n",
+        fprintf(stderr,
+                "map-timer: no display, or rounds not in 4..%d, or more than %d "
+                "programs\n",
                 kMaxRounds, kMaxPrograms);
         return 2;
     }
@@ -197,8 +198,8 @@ int main(int argc, char** argv) {
         double t[3], m[3];
         summarise(time_ratio, rounds, t);
         summarise(mib_ratio, rounds, m);
-        printf("  / %-26s time %.3f [%.3f, %.3f]   peak RSS %.3f [%.3f, %.3f]\n",
-               programs[i].label, t[0], t[1], t[2], m[0], m[1], m[2]);
+        printf("  / %-26s time %.3f [%.3f, %.3f]   peak RSS %.3f [%.3f, %.3f]\n", programs[i].label,
+               t[0], t[1], t[2], m[0], m[1], m[2]);
     }
     XCloseDisplay(dpy);
     return 0;
