@@ -1,5 +1,10 @@
-// The smallest dialog program: template 1, modeless, an IsDialogMessage loop; WM_CLOSE ends it.
+// The smallest dialog program: one template (1, or DIALOG_ID), modeless, an IsDialogMessage
+// loop; WM_CLOSE ends it.
 #include <windows.h>
+
+#ifndef DIALOG_ID
+#define DIALOG_ID 1
+#endif
 
 namespace {
 INT_PTR CALLBACK Proc(HWND hwnd, UINT message, WPARAM, LPARAM) {
@@ -13,7 +18,7 @@ INT_PTR CALLBACK Proc(HWND hwnd, UINT message, WPARAM, LPARAM) {
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(1), nullptr, Proc, 0);
+    HWND dialog = CreateDialogParamA(instance, MAKEINTRESOURCEA(DIALOG_ID), nullptr, Proc, 0);
     MSG msg;
     while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
         if (!IsDialogMessageA(dialog, &msg)) {
