@@ -1,7 +1,10 @@
 #include "app/DesktopStart_linux.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QMessageBox>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "app/CommandLine_linux.h"
@@ -13,6 +16,32 @@ namespace {
 
 void Report(const std::string& message) {
     std::fprintf(stderr, "mensuratrix: %s\n", message.c_str());
+}
+
+// A start from the desktop's menu has no terminal to show stderr: the reason it ends is also
+// shown in a message box, where there is a desktop to show it on.
+void ReportOnTheDesktop(const std::string& message) {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const bool onScreen = platform == nullptr || *platform == '\0' ||
+                          std::strncmp(platform, "xcb", 3) == 0 ||
+                          std::strncmp(platform, "wayland", 7) == 0;
+    if (!onScreen ||
+        (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)) {
+        return;
+    }
+    int argc = 1;
+    char name[] = "mensuratrix";
+    char* argv[] = {name, nullptr};
+    const QApplication app(argc, argv);
+    QMessageBox::critical(nullptr, QStringLiteral("Mensuratrix"),
+                          QStringLiteral("Mensuratrix cannot start: %1.")
+                              .arg(QString::fromLocal8Bit(message.c_str())));
+}
+
+int NoDataFolder(const std::string& message) {
+    Report(message);
+    ReportOnTheDesktop(message);
+    return kExitNoDataFolder;
 }
 
 // Where the executable is, links resolved, so that an installation found through a link to
@@ -52,14 +81,12 @@ std::optional<int> PrepareStart(int argc, const char* const* argv) {
         if (!folder.empty()) {
             const auto installed = InstalledDataFolder(Executable(argc > 0 ? argv[0] : nullptr));
             if (auto error = FillDataFolder(folder, installed)) {
-                Report(*error);
-                return kExitNoDataFolder;
+                return NoDataFolder(*error);
             }
         }
     }
     if (auto error = EnterDataFolder(folder)) {
-        Report(*error);
-        return kExitNoDataFolder;
+        return NoDataFolder(*error);
     }
     // The window system matches the program's windows to its desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(MX_APP_ID));
