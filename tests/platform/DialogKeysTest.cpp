@@ -1,6 +1,7 @@
 // The dialog manager's keys: Tab and Shift+Tab through the tab stops, Enter to the default
 // button (asked by DM_GETDEFID) or the focused push button, Escape as IDCANCEL (also from a
 // multiline edit), Alt+underlined letter, F1 as a help request unless a modifier is held.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,10 @@ struct EnterCase {
     bool asksDefId; // DM_GETDEFID reaches WindowProc
 };
 
+void PrintTo(const EnterCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class EnterKey : public Conformance, public ::testing::WithParamInterface<EnterCase> {};
 
 TEST_P(EnterKey, ClicksTheRightButton) {
@@ -95,6 +100,10 @@ struct EscapeCase {
     int focus;
 };
 
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class EscapeKey : public Conformance, public ::testing::WithParamInterface<EscapeCase> {};
 
 TEST_P(EscapeKey, SendsIdCancel) {
@@ -122,12 +131,17 @@ struct MnemonicCase {
     const char* event;
 };
 
+void PrintTo(const MnemonicCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AltLetter : public Conformance, public ::testing::WithParamInterface<MnemonicCase> {};
 
 TEST_P(AltLetter, ClicksTheButtonThatUnderlinesIt) {
     ASSERT_NE(OpenMain(), nullptr);
     ASSERT_TRUE(PressKey(GetParam().key, {.alt = true}));
-    Pump();
+    // Qt animates the button's press and clicks it a moment later.
+    PumpUntil([this] { return !main->events.empty(); });
     EXPECT_EQ(main->events, Events{GetParam().event});
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -94,6 +95,22 @@ enum class MenuMark {
     EmptyBox, // an unchecked check box (Win32 never draws one)
 };
 MenuMark MenuMarkOf(HWND top, UINT id);
+inline const char* MenuMarkName(MenuMark m) {
+    switch (m) {
+    case MenuMark::Absent:
+        return "absent";
+    case MenuMark::None:
+        return "no mark";
+    case MenuMark::Checked:
+        return "checked";
+    case MenuMark::EmptyBox:
+        return "an empty check box";
+    }
+    return "?";
+}
+inline void PrintTo(MenuMark m, std::ostream* os) {
+    *os << MenuMarkName(m);
+}
 
 // Whether the window's icon shows the background through where the picture is transparent:
 // nullopt where the backend cannot tell.

@@ -25,7 +25,9 @@ Probe* Conformance::OpenMain() {
         ADD_FAILURE() << "the converter's window was not created";
         return nullptr;
     }
-    Pump();
+    // The focus is on the first tab stop once the window system has made the window active
+    // (at once on Win32; an X server answers in its own time).
+    PumpUntil([this] { return FocusedControl() == Item(IDC_INPUT); });
     main->Clear();
     return main.get();
 }

@@ -1,6 +1,7 @@
 // A dialog's life: the order of the messages on creation, a creation refused by WM_CREATE,
 // the focus after WM_INITDIALOG, EndDialog on modeless and modal dialogs, modal owners, and
 // the order of the messages on destruction.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,11 @@ TEST_F(Conformance, CreationDeliversCreateSizeMoveInitThenShows) {
     EXPECT_TRUE(main->controlsAtInit) << "the controls come before WM_INITDIALOG";
     EXPECT_EQ(main->Trace({WM_SHOWWINDOW}), Names{"WM_SHOWWINDOW 1 [v0 i0]"});
     EXPECT_NE(main->IsWindowVisible(), FALSE);
-    // OnInitDialog answered TRUE: the focus is on the first tab stop.
-    EXPECT_EQ(FocusedControl(), Item(IDC_INPUT));
+    // OnInitDialog answered TRUE: the focus is on the first tab stop, for the program at once
+    // and on the screen once the window is active.
+    const CWnd* focus = CWnd::GetFocus();
+    EXPECT_EQ(focus != nullptr ? focus->m_hWnd : nullptr, Item(IDC_INPUT));
+    EXPECT_TRUE(PumpUntil([this] { return FocusedControl() == Item(IDC_INPUT); }));
 }
 
 TEST_F(Conformance, CreationRefusedByWmCreate) {
@@ -106,6 +110,10 @@ struct ModalEnding {
     INT_PTR result;
     const char* event; // the handler that ran
 };
+
+void PrintTo(const ModalEnding& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ModalEndings : public Conformance, public ::testing::WithParamInterface<ModalEnding> {};
 

@@ -2,6 +2,7 @@
 // the window icon.
 #include <array>
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,10 @@ struct ClipboardBlock {
     std::vector<std::uint8_t> block; // as another program puts it
     std::string text;                // what LockText gives
 };
+
+void PrintTo(const ClipboardBlock& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ClipboardBlocks : public Conformance, public ::testing::WithParamInterface<ClipboardBlock> {};
 

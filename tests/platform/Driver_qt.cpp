@@ -1,0 +1,447 @@
+// The conformance driver on the Qt backend: real widgets, driven with QTest's mouse and keys on
+// the offscreen platform; on an X server with a window manager (run-qt-desktop) the window
+// manager's requests, the tray icon's press and the window state it reports go through X with
+// xdotool and xprop.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QImage>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSystemTrayIcon>
+#include <QTest>
+#include <QTimer>
+#include <deque>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "platform/Wnd.h"
+#include "platform/qt/Session_qt.h"
+#include "platform/qt/TestHooks_qt.h"
+#include "tests/platform/Driver.h"
+
+namespace mfx::conformance {
+
+namespace hooks = mfx::qt::testing;
+
+namespace {
+
+int g_argc = 1;
+char g_name[] = "conformance_qt";
+char* g_argv[] = {g_name, nullptr};
+
+std::unique_ptr<qt::Session> g_session;
+std::unique_ptr<QTimer> g_modalPoll;
+std::deque<std::function<void(HWND)>> g_modalHandlers;
+
+bool g_onX = false; // the platform of the case's session, known after it has ended too
+
+bool OnX() {
+    return g_onX;
+}
+
+// Runs an X tool to its end while the event loop goes on (the window manager waits for the
+// program's answers, which come from the loop); false when it failed or took too long.
+bool RunTool(const QString& program, const QStringList& arguments, QString* output = nullptr) {
+    QProcess tool;
+    tool.start(program, arguments);
+    QElapsedTimer clock;
+    clock.start();
+    while (tool.state() != QProcess::NotRunning && clock.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        tool.waitForFinished(5);
+    }
+    if (tool.state() != QProcess::NotRunning) {
+        tool.kill();
+        tool.waitForFinished();
+        return false;
+    }
+    if (output != nullptr) {
+        *output = QString::fromLocal8Bit(tool.readAllStandardOutput());
+    }
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+QString WindowId(HWND top) {
+    QWidget* w = hooks::WidgetOf(top);
+    return w != nullptr ? QString::number(w->winId()) : QString();
+}
+
+QWidget* KeyTarget() {
+    if (QWidget* focus = QApplication::focusWidget()) {
+        return focus;
+    }
+    return QApplication::activeWindow();
+}
+
+Qt::Key KeyOf(int vk) {
+    switch (vk) {
+    case VK_TAB:
+        return Qt::Key_Tab;
+    case VK_RETURN:
+        return Qt::Key_Return;
+    case VK_ESCAPE:
+        return Qt::Key_Escape;
+    case VK_F1:
+        return Qt::Key_F1;
+    case VK_DOWN:
+        return Qt::Key_Down;
+    default:
+        break;
+    }
+    if ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9')) {
+        return static_cast<Qt::Key>(vk);
+    }
+    return Qt::Key_unknown;
+}
+
+void PollModal() {
+    QWidget* modal = QApplication::activeModalWidget();
+    // Keys go to the active window: the handler runs once the dialog is it.
+    if (modal == nullptr || !modal->isVisible() || !modal->isActiveWindow() ||
+        g_modalHandlers.empty()) {
+        return;
+    }
+    const HWND dialog = hooks::HandleOfWidget(modal);
+    if (dialog == nullptr) {
+        return;
+    }
+    auto handler = std::move(g_modalHandlers.front());
+    g_modalHandlers.pop_front();
+    if (g_modalHandlers.empty()) {
+        g_modalPoll->stop();
+    }
+    handler(dialog);
+    if (QWidget* still = hooks::WidgetOf(dialog); still != nullptr && still->isVisible()) {
+        if (CWnd* wnd = CWnd::FromHandlePermanent(dialog)) {
+            wnd->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+        }
+    }
+}
+
+} // namespace
+
+std::string_view BackendName() {
+    return OnX() ? "qt (X, window manager)" : "qt (offscreen)";
+}
+
+void BeginCase() {
+    g_session = std::make_unique<qt::Session>(g_argc, g_argv);
+    g_onX = QGuiApplication::platformName() == QLatin1String("xcb");
+    // The offscreen platform has no notification area: the backend is told there is one, and
+    // the icon's press is its signal.
+    if (!OnX()) {
+        qt::SetTrayAvailabilityForTesting(true);
+    }
+    g_modalPoll = std::make_unique<QTimer>();
+    g_modalPoll->setInterval(5);
+    QObject::connect(g_modalPoll.get(), &QTimer::timeout, g_modalPoll.get(), [] { PollModal(); });
+}
+
+void EndCase() {
+    g_modalHandlers.clear();
+    g_modalPoll.reset();
+    Pump();
+    g_session.reset();
+}
+
+bool Has(Feature feature) {
+    switch (feature) {
+    case Feature::WindowManager:
+        return OnX();
+    case Feature::Tray:
+        return !OnX() || QSystemTrayIcon::isSystemTrayAvailable();
+    }
+    return false;
+}
+
+void Pump() {
+    QElapsedTimer clock;
+    clock.start();
+    const int span = OnX() ? 60 : 10;
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    } while (clock.elapsed() < span);
+}
+
+bool PumpUntil(const std::function<bool()>& condition) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > 3000) {
+            return false;
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+std::optional<int> QuitMessage() {
+    return qt::QuitPosted() ? std::optional<int>(qt::QuitCode()) : std::nullopt;
+}
+
+void OnNextModal(std::function<void(HWND)> handler) {
+    g_modalHandlers.push_back(std::move(handler));
+    g_modalPoll->start();
+}
+
+bool Click(HWND button) {
+    QWidget* w = hooks::WidgetOf(button);
+    if (w == nullptr || !w->isVisible() || !w->isEnabled()) {
+        return false;
+    }
+    QTest::mouseClick(w, Qt::LeftButton);
+    Pump();
+    return true;
+}
+
+bool ClickInto(HWND control) {
+    QWidget* w = hooks::WidgetOf(control);
+    if (auto* combo = qobject_cast<QComboBox*>(w); combo != nullptr && combo->lineEdit()) {
+        w = combo->lineEdit();
+    }
+    if (w == nullptr || !w->isVisible() || !w->isEnabled()) {
+        return false;
+    }
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
+    Pump();
+    return QApplication::focusWidget() == w;
+}
+
+bool Type(std::string_view text) {
+    QWidget* target = KeyTarget();
+    if (target == nullptr) {
+        return false;
+    }
+    for (const char c : text) {
+        QTest::keyClicks(KeyTarget(), QString(QChar::fromLatin1(c)));
+        Pump();
+    }
+    return true;
+}
+
+bool PressKey(int vk, Modifiers m) {
+    QWidget* target = KeyTarget();
+    const Qt::Key key = KeyOf(vk);
+    if (target == nullptr || key == Qt::Key_unknown) {
+        return false;
+    }
+    Qt::KeyboardModifiers modifiers;
+    if (m.shift) {
+        modifiers |= Qt::ShiftModifier;
+    }
+    if (m.ctrl) {
+        modifiers |= Qt::ControlModifier;
+    }
+    if (m.alt) {
+        modifiers |= Qt::AltModifier;
+    }
+    QTest::keyClick(target, key, modifiers);
+    Pump();
+    return true;
+}
+
+bool ChooseComboItem(HWND combo, int index) {
+    auto* box = qobject_cast<QComboBox*>(hooks::WidgetOf(combo));
+    if (box == nullptr || index < 0 || index >= box->count()) {
+        return false;
+    }
+    box->showPopup();
+    QAbstractItemView* view = box->view();
+    if (!PumpUntil([view] { return view->isVisible(); })) {
+        return false;
+    }
+    const QRect item = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    return PumpUntil([view] { return !view->isVisible(); });
+}
+
+bool PressTrayIcon(HWND owner, UINT id) {
+    QSystemTrayIcon* icon = hooks::TrayIconOf(owner, id);
+    if (icon == nullptr || !icon->isVisible()) {
+        return false;
+    }
+    if (!OnX()) {
+        Q_EMIT icon->activated(QSystemTrayIcon::Trigger);
+        Pump();
+        return true;
+    }
+    // The icon docked in the tray host: a real press at its centre.
+    if (!PumpUntil([icon] { return !icon->geometry().isEmpty(); })) {
+        return false;
+    }
+    const QPoint centre = icon->geometry().center();
+    return RunTool("xdotool", {"mousemove", "--sync", QString::number(centre.x()),
+                               QString::number(centre.y()), "click", "1"});
+}
+
+bool MinimizeByWindowManager(HWND top) {
+    QWidget* w = hooks::WidgetOf(top);
+    if (w == nullptr || !w->isEnabled()) {
+        return false;
+    }
+    if (OnX()) {
+        return RunTool("xdotool", {"windowminimize", "--sync", WindowId(top)});
+    }
+    w->setWindowState(w->windowState() | Qt::WindowMinimized);
+    Pump();
+    return true;
+}
+
+bool RestoreByWindowManager(HWND top) {
+    QWidget* w = hooks::WidgetOf(top);
+    if (w == nullptr || !w->isEnabled()) {
+        return false;
+    }
+    if (OnX()) {
+        // A click on the taskbar entry: _NET_ACTIVE_WINDOW to the window manager.
+        return RunTool("xdotool", {"windowactivate", "--sync", WindowId(top)});
+    }
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    Pump();
+    return true;
+}
+
+bool CloseByWindowManager(HWND top) {
+    QWidget* w = hooks::WidgetOf(top);
+    if (w == nullptr) {
+        return false;
+    }
+    w->close(); // the close request as the window manager sends it
+    Pump();
+    return true;
+}
+
+void PutClipboardBlock(std::span<const std::uint8_t> block) {
+    // Another program's text, NULs and all.
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(
+        reinterpret_cast<const char*>(block.data()), static_cast<qsizetype>(block.size())));
+    Pump();
+}
+
+std::optional<std::string> ReadClipboardText() {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (text.isEmpty()) {
+        return std::nullopt;
+    }
+    const QByteArray bytes = text.toLatin1();
+    return std::string(bytes.constData(),
+                       qstrnlen(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+ScreenState OnScreen(HWND top) {
+    QWidget* w = hooks::WidgetOf(top);
+    if (w == nullptr) {
+        return {};
+    }
+    if (!OnX()) {
+        return {w->isVisible(), w->isMinimized(), false};
+    }
+    // What the window manager says: WM_STATE Normal, Iconic, or none (withdrawn).
+    QString state;
+    if (!RunTool("xprop", {"-id", WindowId(top), "WM_STATE"}, &state)) {
+        return {w->isVisible(), w->isMinimized(), false};
+    }
+    const bool iconic = state.contains("Iconic");
+    const bool normal = state.contains("Normal");
+    return {iconic || normal, iconic, true};
+}
+
+MenuMark MenuMarkOf(HWND top, UINT id) {
+    const QAction* action = hooks::MenuActionOf(top, id);
+    if (action == nullptr) {
+        return MenuMark::Absent;
+    }
+    if (!action->isCheckable()) {
+        return MenuMark::None;
+    }
+    return action->isChecked() ? MenuMark::Checked : MenuMark::EmptyBox;
+}
+
+std::optional<bool> IconHasTransparency(HWND top) {
+    QWidget* w = hooks::WidgetOf(top);
+    if (w == nullptr) {
+        return false;
+    }
+    const QImage image = w->windowIcon().pixmap(32, 32).toImage();
+    if (image.isNull() || !image.hasAlphaChannel()) {
+        return false;
+    }
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) < 255) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+HWND FocusedControl() {
+    return hooks::HandleOfWidget(QApplication::focusWidget());
+}
+
+std::span<const KnownFailure> KnownFailures() {
+    static constexpr std::string_view kHiddenWhileTold =
+        "inside WM_SHOWWINDOW(TRUE) IsWindowVisible answers TRUE; Win32 answers FALSE until "
+        "the message is handled";
+    static constexpr std::string_view kShowWindowWithStateChange =
+        "SW_MINIMIZE or SW_SHOWNORMAL on a hidden window sends WM_SHOWWINDOW(TRUE) before WM_SIZE; "
+        "Win32 sends WM_SIZE only when the command changes the minimized state";
+    static constexpr std::string_view kIconicHint =
+        "under a window manager the window minimized by SW_MINIMIZE and restored by the window "
+        "manager comes back iconic after SW_HIDE, SW_SHOW (WM_STATE Iconic: showMinimized() left "
+        "WM_HINTS' initial state Iconic); Win32 shows it normal";
+    // Seen only on an X server with a window manager.
+    static const KnownFailure onX[] = {
+        {"Sequences/ShowWindowSequence.MessagesAndState/MinimizeWmRestoreHideShow", kIconicHint},
+        {"Conformance.TrayRoundTripAfterATaskbarRestoreBringsTheWindowBackNormal", kIconicHint},
+    };
+    static const KnownFailure known[] = {
+        {"Conformance.CreationDeliversCreateSizeMoveInitThenShows",
+         "inside WM_SHOWWINDOW(TRUE) IsWindowVisible answers TRUE, and CWnd::GetFocus is null "
+         "after Create until the window is active; Win32: FALSE, and the first tab stop at once"},
+        {"Conformance.EndDialogOnAModelessDialogHidesItSilently",
+         "EndDialog on a modeless dialog sends WM_SHOWWINDOW(FALSE); Win32 sends none"},
+        {"Conformance.SetWindowTextOnAMultilineEditIsSilent",
+         "WM_SETTEXT on the multiline edit sends EN_CHANGE; Win32's multiline edit sends none"},
+        {"Conformance.MenuCheckMarksFollowTheLastChoice",
+         "an entry once checked keeps an empty check box (its QAction stays checkable); Win32 "
+         "shows no box"},
+        {"Conformance.WindowIconShowsTheBackgroundWhereThePictureIsTransparent",
+         "the window icon's pixmap is opaque where the picture is transparent"},
+        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/HideThenShow", kHiddenWhileTold},
+        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/HideTwiceShowTwice",
+         kHiddenWhileTold},
+        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/MinimizeAHiddenWindowShowsIt",
+         kHiddenWhileTold},
+        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/MinimizeWmRestoreHideShow",
+         kHiddenWhileTold},
+        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/ShowDoesNotRestore",
+         kHiddenWhileTold},
+        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/"
+         "ShowNormalRestoresAHiddenMinimizedWindow",
+         kHiddenWhileTold},
+        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/WmMinimizeRestoreHideShow",
+         kHiddenWhileTold},
+        {"Sequences/ShowWindowSequence.MessagesAndState/MinimizeAHiddenWindowShowsIt",
+         kShowWindowWithStateChange},
+        {"Sequences/ShowWindowSequence.MessagesAndState/ShowNormalRestoresAHiddenMinimizedWindow",
+         kShowWindowWithStateChange},
+    };
+    static const std::vector<KnownFailure> withX = [] {
+        std::vector<KnownFailure> all(std::begin(known), std::end(known));
+        all.insert(all.end(), std::begin(onX), std::end(onX));
+        return all;
+    }();
+    if (OnX()) {
+        return withX;
+    }
+    return known;
+}
+
+} // namespace mfx::conformance
