@@ -11,6 +11,7 @@
 #include "platform/Styles.h"
 #include "platform/qt/Controls_qt.h"
 #include "platform/qt/DialogWidget_qt.h"
+#include "platform/qt/FontFamily_qt.h"
 #include "platform/qt/Menu_qt.h"
 #include "platform/qt/Text_qt.h"
 
@@ -22,7 +23,7 @@ namespace {
 constexpr int kLogicalDpi = 96;
 
 QFont DialogFont(const DialogTemplate& t) {
-    QFont font(ToQString(t.fontName));
+    QFont font(DialogFontFamily(t.fontName));
     font.setStyleHint(QFont::SansSerif);
     const int points = t.pointSize > 0 ? t.pointSize : 8;
     font.setPixelSize(MulDiv(points, kLogicalDpi, 72));

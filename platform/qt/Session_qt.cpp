@@ -9,6 +9,7 @@
 
 #include "platform/WinApp.h"
 #include "platform/qt/DialogManager_qt.h"
+#include "platform/qt/ProxyStyle_qt.h"
 #include "platform/qt/HelpPath_qt.h"
 #include "platform/qt/Shell_qt.h"
 #include "platform/qt/Text_qt.h"
@@ -62,6 +63,7 @@ Session::Session(int argc, char** argv) : m_argc(argc) {
     g_quitCode = 0;
     SetTrayAvailabilityForTesting(false);
     m_app = std::make_unique<QApplication>(m_argc, argv);
+    InstallApplicationStyle();
     // Only the destroyed main window ends the program: not a message box closing while the
     // window is in the tray, nor the last visible window going.
     QApplication::setQuitOnLastWindowClosed(false);
