@@ -31,6 +31,16 @@ TEST_F(Conformance, SetWindowTextOnAnEditNotifiesBeforeItReturns) {
     EXPECT_EQ(main->m_input.GetWindowText(), "12.5 km");
 }
 
+// Texts are single-byte above the backend: the micro sign is the byte 0xB5 everywhere.
+TEST_F(Conformance, SingleByteTextsRoundTrip) {
+    ASSERT_NE(OpenMain(), nullptr);
+    main->m_input.SetWindowText("5 \xB5m");
+    EXPECT_EQ(main->m_input.GetWindowText(), "5 \xB5m");
+    EXPECT_EQ(main->m_input.GetWindowTextLength(), 4);
+    main->SetWindowText("Mensuratrix \xB5");
+    EXPECT_EQ(main->GetWindowText(), "Mensuratrix \xB5");
+}
+
 TEST_F(Conformance, EnChangeCarriesTheControlsHandle) {
     ASSERT_NE(OpenMain(), nullptr);
     main->m_input.SetWindowText("1");

@@ -1,6 +1,7 @@
 // The dialog manager's keys: Tab and Shift+Tab through the tab stops, Enter to the default
 // button (asked by DM_GETDEFID) or the focused push button, Escape as IDCANCEL (also from a
 // multiline edit), Alt+underlined letter, F1 as a help request unless a modifier is held.
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -152,6 +153,51 @@ const MnemonicCase kMnemonics[] = {
     {"Help", 'H', "help"},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, AltLetter, ::testing::ValuesIn(kMnemonics),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// The dialog manager's default answer names the template's default push button.
+TEST_F(Conformance, DmGetDefIdAnswersTheDefaultButton) {
+    ASSERT_NE(OpenMain(), nullptr);
+    const LRESULT answer = main->SendMessage(DM_GETDEFID);
+    EXPECT_EQ(LOWORD(static_cast<std::uintptr_t>(answer)), IDC_TRAY);
+    EXPECT_EQ(HIWORD(static_cast<std::uintptr_t>(answer)), DC_HASDEFID);
+}
+
+struct DroppedListKey {
+    const char* name;
+    int key;
+};
+
+void PrintTo(const DroppedListKey& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DroppedList : public Conformance, public ::testing::WithParamInterface<DroppedListKey> {};
+
+// Enter and Escape close a combo box's dropped-down list: no default button, no IDCANCEL.
+TEST_P(DroppedList, KeyClosesTheListOnly) {
+    ASSERT_NE(OpenMain(), nullptr);
+    main->m_from.AddString("metre");
+    main->m_from.AddString("kilometre");
+    main->m_from.SetCurSel(0);
+    ASSERT_TRUE(TabTo(IDC_FROM_UNIT));
+    ASSERT_TRUE(PressKey(VK_DOWN, {.alt = true}));
+    ASSERT_TRUE(PumpUntil([this] { return main->m_from.SendMessage(CB_GETDROPPEDSTATE) != 0; }))
+        << "Alt+Down drops the list down";
+    main->Clear();
+    ASSERT_TRUE(PressKey(GetParam().key));
+    PumpUntil([this] { return main->m_from.SendMessage(CB_GETDROPPEDSTATE) == 0; });
+    Pump();
+    EXPECT_EQ(main->m_from.SendMessage(CB_GETDROPPEDSTATE), 0);
+    for (const std::string& e : main->events) {
+        EXPECT_NE(e, "tray");
+        EXPECT_NE(e, "cancel");
+    }
+    EXPECT_NE(main->IsWindowVisible(), FALSE);
+}
+
+const DroppedListKey kDroppedListKeys[] = {{"Enter", VK_RETURN}, {"Escape", VK_ESCAPE}};
+INSTANTIATE_TEST_SUITE_P(Keys, DroppedList, ::testing::ValuesIn(kDroppedListKeys),
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Conformance, F1SendsWmHelpAndTheFrameworkAsksTheMainWindowForHelp) {

@@ -62,6 +62,18 @@ TEST_F(Conformance, EndDialogOnAModelessDialogHidesItSilently) {
     EXPECT_NE(main->m_hWnd, nullptr) << "the window stays until DestroyWindow";
 }
 
+// The window manager's close request: SC_CLOSE, whose default is WM_CLOSE, which a dialog's
+// default processing turns into IDCANCEL. The window stays: the program decides.
+TEST_F(Conformance, CloseRequestBecomesIdCancel) {
+    ASSERT_NE(OpenMain(), nullptr);
+    ASSERT_TRUE(CloseByWindowManager(main->m_hWnd));
+    PumpUntil([this] { return !main->events.empty(); });
+    EXPECT_EQ(main->events, Names{"cancel"});
+    EXPECT_EQ(main->Names({WM_CLOSE}), Names{"WM_CLOSE"});
+    EXPECT_NE(main->m_hWnd, nullptr);
+    EXPECT_NE(main->IsWindowVisible(), FALSE);
+}
+
 TEST_F(Conformance, DestroyWindowSendsDestroyThenNcDestroyAndPostsQuitForTheMain) {
     ASSERT_NE(OpenMain(), nullptr);
     Probe* probe = main.get();
