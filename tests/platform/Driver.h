@@ -47,6 +47,10 @@ std::optional<int> QuitMessage();
 // dialog's window; a dialog the handler leaves open is cancelled so that nothing waits forever.
 void OnNextModal(std::function<void(HWND dialog)> handler);
 
+// Runs the handler while the next message box is open, then answers the box with its default
+// button.
+void WhileNextMessageBox(std::function<void()> whileOpen);
+
 // ---- Input --------------------------------------------------------------------------------------
 
 // A mouse click on a button: it takes the focus and BN_CLICKED reaches its dialog.

@@ -47,6 +47,10 @@ void OnNextModal(std::function<void(HWND)> handler) {
     hl::OnNextModal(std::move(handler));
 }
 
+void WhileNextMessageBox(std::function<void()> whileOpen) {
+    hl::WhileNextMessageBox(std::move(whileOpen));
+}
+
 bool Click(HWND button) {
     return hl::Click(button);
 }
@@ -143,6 +147,9 @@ std::span<const KnownFailure> KnownFailures() {
         "SW_MINIMIZE or SW_SHOWNORMAL on a hidden window sends WM_SHOWWINDOW(TRUE) before WM_SIZE; "
         "Win32 sends WM_SIZE only when the command changes the minimized state";
     static const KnownFailure known[] = {
+        {"Conformance.MessageBoxWhileTheMainWindowIsHiddenDoesNotQuit",
+         "IsWindowEnabled(owner) stays TRUE while a message box is open; Win32 disables the owner "
+         "until the box closes"},
         {"Conformance.CreationDeliversCreateSizeMoveInitThenShows", kHiddenWhileTold},
         {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/HideThenShow", kHiddenWhileTold},
         {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/HideTwiceShowTwice",

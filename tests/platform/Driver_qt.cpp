@@ -2,6 +2,7 @@
 // the offscreen platform; on an X server with a window manager (run-qt-desktop) the window
 // manager's requests, the tray icon's press and the window state it reports go through X with
 // xdotool and xprop.
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
@@ -10,7 +11,9 @@
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
@@ -37,6 +40,7 @@ char* g_argv[] = {g_name, nullptr};
 std::unique_ptr<qt::Session> g_session;
 std::unique_ptr<QTimer> g_modalPoll;
 std::deque<std::function<void(HWND)>> g_modalHandlers;
+std::deque<std::function<void()>> g_boxHandlers;
 
 bool g_onX = false; // the platform of the case's session, known after it has ended too
 
@@ -99,7 +103,25 @@ Qt::Key KeyOf(int vk) {
     return Qt::Key_unknown;
 }
 
+void PollMessageBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible() || g_boxHandlers.empty()) {
+        return;
+    }
+    auto handler = std::move(g_boxHandlers.front());
+    g_boxHandlers.pop_front();
+    handler();
+    QAbstractButton* button = box->defaultButton();
+    if (button == nullptr && !box->buttons().isEmpty()) {
+        button = box->buttons().front();
+    }
+    if (button != nullptr) {
+        button->click();
+    }
+}
+
 void PollModal() {
+    PollMessageBox();
     QWidget* modal = QApplication::activeModalWidget();
     // Keys go to the active window: the handler runs once the dialog is it.
     if (modal == nullptr || !modal->isVisible() || !modal->isActiveWindow() ||
@@ -112,7 +134,7 @@ void PollModal() {
     }
     auto handler = std::move(g_modalHandlers.front());
     g_modalHandlers.pop_front();
-    if (g_modalHandlers.empty()) {
+    if (g_modalHandlers.empty() && g_boxHandlers.empty()) {
         g_modalPoll->stop();
     }
     handler(dialog);
@@ -144,6 +166,7 @@ void BeginCase() {
 
 void EndCase() {
     g_modalHandlers.clear();
+    g_boxHandlers.clear();
     g_modalPoll.reset();
     Pump();
     g_session.reset();
@@ -186,6 +209,11 @@ std::optional<int> QuitMessage() {
 
 void OnNextModal(std::function<void(HWND)> handler) {
     g_modalHandlers.push_back(std::move(handler));
+    g_modalPoll->start();
+}
+
+void WhileNextMessageBox(std::function<void()> whileOpen) {
+    g_boxHandlers.push_back(std::move(whileOpen));
     g_modalPoll->start();
 }
 
@@ -402,6 +430,10 @@ std::span<const KnownFailure> KnownFailures() {
         {"Conformance.TrayRoundTripAfterATaskbarRestoreBringsTheWindowBackNormal", kIconicHint},
     };
     static const KnownFailure known[] = {
+        {"Conformance.MessageBoxWhileTheMainWindowIsHiddenDoesNotQuit",
+         "IsWindowEnabled(owner) stays TRUE while a message box is open (the box is "
+         "application-modal, the owner is not disabled); Win32 disables the owner until the box "
+         "closes"},
         {"Conformance.CreationDeliversCreateSizeMoveInitThenShows",
          "inside WM_SHOWWINDOW(TRUE) IsWindowVisible answers TRUE, and CWnd::GetFocus is null "
          "after Create until the window is active; Win32: FALSE, and the first tab stop at once"},

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/WinApp.h"
+#include "platform/Wnd.h"
 #include "tests/platform/Driver.h"
 
 namespace mfx::conformance {
@@ -23,6 +24,8 @@ namespace {
 
 std::optional<int> g_quit;
 std::deque<std::function<void(HWND)>> g_modalHandlers;
+std::deque<std::function<void()>> g_boxHandlers;
+UINT_PTR g_boxTimer = 0;
 UINT_PTR g_modalTimer = 0;
 
 bool IsDialogWindow(::HWND hwnd) {
@@ -96,6 +99,26 @@ void CALLBACK ModalTimer(::HWND, ::UINT, ::UINT_PTR, ::DWORD) {
     }
     if (!g_modalHandlers.empty()) {
         g_modalTimer = ::SetTimer(nullptr, 0, 10, ModalTimer);
+    }
+}
+
+// A message box is a dialog of the system's with a static text and no window object of ours.
+void CALLBACK MessageBoxTimer(::HWND, ::UINT, ::UINT_PTR, ::DWORD) {
+    const ::HWND box = RunningModal();
+    if (box == nullptr || CWnd::FromHandlePermanent(FromWin(box)) != nullptr ||
+        g_boxHandlers.empty()) {
+        return;
+    }
+    ::KillTimer(nullptr, g_boxTimer);
+    g_boxTimer = 0;
+    auto handler = std::move(g_boxHandlers.front());
+    g_boxHandlers.pop_front();
+    handler();
+    if (::IsWindow(box)) {
+        ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
+    if (!g_boxHandlers.empty()) {
+        g_boxTimer = ::SetTimer(nullptr, 0, 10, MessageBoxTimer);
     }
 }
 
@@ -190,6 +213,11 @@ void BeginCase() {
 }
 
 void EndCase() {
+    if (g_boxTimer != 0) {
+        ::KillTimer(nullptr, g_boxTimer);
+        g_boxTimer = 0;
+    }
+    g_boxHandlers.clear();
     if (g_modalTimer != 0) {
         ::KillTimer(nullptr, g_modalTimer);
         g_modalTimer = 0;
@@ -231,6 +259,13 @@ void OnNextModal(std::function<void(HWND)> handler) {
     g_modalHandlers.push_back(std::move(handler));
     if (g_modalTimer == 0) {
         g_modalTimer = ::SetTimer(nullptr, 0, 10, ModalTimer);
+    }
+}
+
+void WhileNextMessageBox(std::function<void()> whileOpen) {
+    g_boxHandlers.push_back(std::move(whileOpen));
+    if (g_boxTimer == 0) {
+        g_boxTimer = ::SetTimer(nullptr, 0, 10, MessageBoxTimer);
     }
 }
 

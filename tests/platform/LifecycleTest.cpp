@@ -116,6 +116,24 @@ TEST_F(Conformance, ModalDialogDisablesItsOwnerAndReturnsTheCode) {
     EXPECT_EQ(about.m_hWnd, nullptr);
 }
 
+// A message box is modal and owned by its window; closing it while the main window is hidden
+// does not end the application.
+TEST_F(Conformance, MessageBoxWhileTheMainWindowIsHiddenDoesNotQuit) {
+    ASSERT_NE(OpenMain(), nullptr);
+    main->ShowWindow(SW_HIDE);
+    bool ran = false;
+    WhileNextMessageBox([&] {
+        ran = true;
+        EXPECT_EQ(main->IsWindowEnabled(), FALSE) << "the owner while the box is open";
+    });
+    EXPECT_EQ(main->MessageBox("Unit not found.", "Mensuratrix", MB_OK | MB_ICONEXCLAMATION), IDOK);
+    EXPECT_TRUE(ran);
+    Pump();
+    EXPECT_NE(main->IsWindowEnabled(), FALSE);
+    EXPECT_EQ(QuitMessage(), std::nullopt);
+    EXPECT_NE(main->m_hWnd, nullptr);
+}
+
 struct ModalEnding {
     const char* name;
     int key; // 0: the OK button clicked; -1: the window manager's close
