@@ -47,6 +47,31 @@ TEST_F(Conformance, TabMovesThroughTheTabStopsInTemplateOrder) {
     }
 }
 
+// An edit reached with Tab has its whole text selected.
+TEST_F(Conformance, TabIntoAnEditSelectsItsText) {
+    ASSERT_NE(OpenMain(), nullptr);
+    main->m_input.SetWindowText("12.5 km");
+    main->m_input.SetSel(3, 3);
+    ASSERT_TRUE(TabTo(IDC_TRAY));
+    ASSERT_TRUE(TabTo(IDC_INPUT));
+    int start = -1;
+    int end = -1;
+    main->m_input.GetSel(start, end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, 7);
+}
+
+// Space clicks the push button that has the focus.
+TEST_F(Conformance, SpaceClicksTheFocusedButton) {
+    constexpr int kSpace = 0x20; // VK_SPACE
+    ASSERT_NE(OpenMain(), nullptr);
+    ASSERT_TRUE(TabTo(IDC_EXIT));
+    main->Clear();
+    ASSERT_TRUE(PressKey(kSpace));
+    PumpUntil([this] { return !main->events.empty(); });
+    EXPECT_EQ(main->events, Events{"exit"});
+}
+
 TEST_F(Conformance, TabSkipsDisabledAndHiddenControls) {
     ASSERT_NE(OpenMain(), nullptr);
     main->GetDlgItem(IDC_FROM_UNIT)->EnableWindow(FALSE);

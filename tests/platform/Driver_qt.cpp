@@ -94,6 +94,8 @@ Qt::Key KeyOf(int vk) {
         return Qt::Key_F1;
     case VK_DOWN:
         return Qt::Key_Down;
+    case 0x20: // VK_SPACE
+        return Qt::Key_Space;
     default:
         break;
     }
