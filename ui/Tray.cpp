@@ -39,6 +39,11 @@ void CConverterDlg::DeleteTrayIcon() {
 }
 
 void CConverterDlg::OnPutToTray() {
+    // Already there: the tray start's timer can come after a Put to tray typed ahead of it
+    // (WM_TIMER comes last), and a second icon would be refused.
+    if (m_bInTray) {
+        return;
+    }
     // The icon first: without a notification area a hidden window could never be brought
     // back. It gets out of the way as far as it can instead, keeping its taskbar button.
     if (!AddTrayIcon()) {

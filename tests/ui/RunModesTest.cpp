@@ -230,6 +230,26 @@ TEST_F(RunModes, TheTrayStartOfATrayThatRefusesStartsMinimizedAndKeepsTheMode) {
     EXPECT_EQ(dir.Read("ConvStat.Dat"), "2");
 }
 
+// Found by fuzzing: a Put to tray handled before the tray start's timer (keys typed ahead come
+// first, WM_TIMER last) used to add the icon twice; the second add failed, the window showed
+// minimized as if there were no tray, and the exit left the first icon behind.
+TEST_F(RunModes, PutToTrayBeforeTheTrayStartsTimerKeepsOneIconAndTheExitRemovesIt) {
+    ASSERT_TRUE(hl::ChooseMenuCommand(wnd, ID_RUN_TRAYIZED));
+    ASSERT_TRUE(Click(IDC_EXIT));
+    hl::Reset();
+    dlg = std::make_unique<CConverterDlg>();
+    ASSERT_TRUE(Start());
+
+    ASSERT_TRUE(Click(IDC_TRAY));
+    hl::TickTimers();
+
+    EXPECT_FALSE(hl::IsVisible(wnd));
+    EXPECT_EQ(hl::TrayIcons().size(), 1u);
+    dlg->SendMessage(WM_CLOSE);
+    EXPECT_TRUE(hl::TrayIcons().empty());
+    EXPECT_EQ(dir.Read("ConvStat.Dat"), "2");
+}
+
 TEST_F(RunModes, ARestartedShellGetsTheIconAgain) {
     hl::RestartShell();
     EXPECT_TRUE(hl::TrayIcons().empty()); // not in the tray: nothing to add
