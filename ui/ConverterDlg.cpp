@@ -148,7 +148,8 @@ BOOL CConverterDlg::OnQueryEndSession() {
 }
 
 void CConverterDlg::OnEndSession(BOOL bEnding) {
-    if (bEnding) {
+    // Once the exit sequence has begun it has written the mode (or is showing why it could not).
+    if (bEnding && !m_bExiting) {
         SaveState();
     }
 }

@@ -56,8 +56,8 @@ desktop_start() {
   fi
 }
 
-program_start() {
-  (cd "$1" && exec "$exe") >"$1/app.log" 2>&1 &
+program_start() { # the program with folder $1 as its data folder
+  (cd "$1" && exec "$exe" --data-dir "$1") >"$1/app.log" 2>&1 &
   app=$!
   pids+=("$app")
 }

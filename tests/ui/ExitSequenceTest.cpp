@@ -17,6 +17,8 @@ struct Request {
 constexpr Request kClose{WM_CLOSE, 0};
 constexpr Request kExitButton{WM_COMMAND, IDC_EXIT};
 constexpr Request kSystemClose{WM_SYSCOMMAND, SC_CLOSE};
+// The desktop session's end, also what a termination signal sends.
+constexpr Request kSessionEnd{WM_ENDSESSION, TRUE};
 
 struct ReentryCase {
     const char* name;
@@ -52,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReentryCase{"CloseThenTwoMoreCloses", kClose, {kClose, kClose}},
                       ReentryCase{"ExitThenClose", kExitButton, {kClose}},
                       ReentryCase{
-                          "CloseThenExitAndSystemClose", kClose, {kExitButton, kSystemClose}}),
+                          "CloseThenExitAndSystemClose", kClose, {kExitButton, kSystemClose}},
+                      ReentryCase{"CloseThenSessionEnd", kClose, {kSessionEnd}}),
     CaseName{});
 
 } // namespace
