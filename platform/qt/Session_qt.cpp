@@ -67,6 +67,9 @@ Session::Session(int argc, char** argv) : m_argc(argc) {
     // Only the destroyed main window ends the program: not a message box closing while the
     // window is in the tray, nor the last visible window going.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The menu bars are the window's own, never the desktop's global menu: without this, each
+    // QMenuBar asks the session bus for a global-menu registrar while it is constructed.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     m_manager = std::make_unique<DialogManager>();
     m_app->installEventFilter(m_manager.get());
 #ifndef QT_NO_SESSIONMANAGER
