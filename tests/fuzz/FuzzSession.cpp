@@ -215,10 +215,38 @@ private:
         case 18:
             hl::TypeText(Ctl(IDC_INPUT), "\b");
             return false;
+        case 19:
+            CopyFromTable(arg);
+            return true;
+        case 20:
+            hl::OnNextModal([](mfx::HWND) { hl::PressKey(VK_ESCAPE); });
+            hl::ChooseMenuCommand(m_wnd, ID_ABOUT);
+            return false;
+        case 21:
+            hl::PressKey(VK_F1);
+            return false;
         default:
             hl::TypeText(Ctl(IDC_INPUT), std::string(1, static_cast<char>(code)));
             return false;
         }
+    }
+
+    // A table opened from the menu, a row chosen and copied, the table closed.
+    void CopyFromTable(int arg) {
+        if (!hl::IsVisible(m_wnd) || !hl::IsEnabled(m_wnd)) {
+            return;
+        }
+        const mfx::UINT tables[] = {ID_TABLES_PHYSICAL, ID_TABLES_ASTRONOMICAL, ID_TABLES_PREFIXES};
+        hl::OnNextModal([arg](mfx::HWND table) {
+            const mfx::HWND list = hl::Control(table, IDC_TABLE);
+            const auto rows = static_cast<int>(hl::Items(list).size());
+            if (rows > 0) {
+                hl::SelectListItem(list, arg % rows);
+            }
+            hl::Click(hl::Control(table, IDC_COPY));
+            hl::Click(hl::Control(table, IDOK));
+        });
+        hl::ChooseMenuCommand(m_wnd, tables[arg % 3]);
     }
 
     void Copy() {
