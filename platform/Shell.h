@@ -21,6 +21,12 @@ struct NOTIFYICONDATA {
 // there is no notification area).
 BOOL Shell_NotifyIcon(DWORD dwMessage, NOTIFYICONDATA* pnid);
 
+// The tray icon's menu: the first drop-down of menu resource nIDMenu, opened at the mouse
+// position for the owner window, which is brought to the foreground first (without that, the
+// menu would stay open when the user clicks elsewhere). Returns the command chosen, or 0 when
+// the menu was dismissed; no WM_COMMAND is sent.
+UINT TrackTrayMenu(UINT nIDMenu, HWND owner);
+
 // The number of the message that the shell broadcasts when it has restarted ("TaskbarCreated");
 // 0 where the platform has none.
 UINT GetTaskbarCreatedMessage();

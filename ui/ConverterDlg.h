@@ -81,6 +81,10 @@ private:
     // Registers the tray icon; false when the shell refuses it.
     bool AddTrayIcon();
     void DeleteTrayIcon();
+    // Shows the window and deletes the icon: the left press on the icon, or Restore.
+    void RestoreFromTray();
+    // The icon's menu on the right button: Restore, or Exit (the exit sequence).
+    void OnTrayMenu();
 
     mfx::CComboBox m_cbTo;
     mfx::CEdit m_edOutput;

@@ -1,5 +1,6 @@
 // The tray icon: putting the window behind it, bringing it back with a press of the left
-// button, and keeping the icon through a restart of the shell.
+// button or from the icon's menu on the right button, and keeping the icon through a restart
+// of the shell.
 #include <algorithm>
 #include <string_view>
 
@@ -55,13 +56,39 @@ void CConverterDlg::OnPutToTray() {
     m_bInTray = TRUE;
 }
 
+void CConverterDlg::RestoreFromTray() {
+    ShowWindow(SW_SHOW);
+    DeleteTrayIcon();
+    m_bInTray = FALSE;
+}
+
+void CConverterDlg::OnTrayMenu() {
+    switch (TrackTrayMenu(IDR_TRAYMENU, m_hWnd)) {
+    case ID_TRAY_RESTORE:
+        // The menu may outlive the icon (a close request from outside while it is open).
+        if (m_bInTray) {
+            RestoreFromTray();
+        }
+        break;
+    case ID_TRAY_EXIT:
+        if (m_hWnd != nullptr) {
+            OnExit();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 LRESULT CConverterDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // WM_USER is also DM_GETDEFID, sent with lParam 0 when Enter is pressed: only the press
-    // of the left button on the icon is taken here.
+    // of the left button on the icon and the release of the right one are taken here.
     if (message == kTrayCallback && lParam == WM_LBUTTONDOWN) {
-        ShowWindow(SW_SHOW);
-        DeleteTrayIcon();
-        m_bInTray = FALSE;
+        RestoreFromTray();
+        return 0;
+    }
+    if (message == kTrayCallback && lParam == WM_RBUTTONUP) {
+        OnTrayMenu();
         return 0;
     }
     const UINT taskbarCreated = GetTaskbarCreatedMessage();

@@ -395,6 +395,14 @@ void Paint(HWND hwnd) {
 
 // ---- Menus
 
+const std::vector<PopupMenuRecord>& PopupMenus() {
+    return TheWorld().popupMenus;
+}
+
+void ChooseInNextPopupMenu(UINT id) {
+    TheWorld().popupChoices.push_back(id);
+}
+
 std::vector<MenuEntry> MenuBar(HWND top) {
     const WindowHandle* r = LiveRecord(top);
     return r != nullptr ? Entries(r->menu.get()) : std::vector<MenuEntry>{};

@@ -160,6 +160,19 @@ std::vector<MenuEntry> SystemMenu(HWND top);
 // Whether the menu bar's command has the check mark.
 bool IsMenuChecked(HWND top, UINT id);
 
+// The tray icon's menus (TrackTrayMenu) that the program opened, in order, with the command
+// each was answered with.
+struct PopupMenuRecord {
+    HWND owner;
+    UINT menuId;
+    std::vector<MenuEntry> entries; // the drop-down's items
+    UINT chosen;                    // 0: dismissed
+};
+const std::vector<PopupMenuRecord>& PopupMenus();
+// The command that the next popup menu is answered with (queued). 0, an id that the menu does
+// not have, or no answer queued: the menu is dismissed.
+void ChooseInNextPopupMenu(UINT id);
+
 // ---- Message queue, timers, application -------------------------------------------------------
 
 // Delivers the posted messages until the queue is empty (the quit message stays pending).

@@ -8,6 +8,8 @@
 namespace mfx {
 
 using namespace headless::detail;
+using headless::MenuEntry;
+using headless::PopupMenuRecord;
 
 BOOL Shell_NotifyIcon(DWORD dwMessage, NOTIFYICONDATA* pnid) {
     if (pnid == nullptr) {
@@ -51,6 +53,26 @@ BOOL Shell_NotifyIcon(DWORD dwMessage, NOTIFYICONDATA* pnid) {
     }
     w.trayCalls.push_back({dwMessage, *pnid, result});
     return result;
+}
+
+UINT TrackTrayMenu(UINT nIDMenu, HWND owner) {
+    World& w = TheWorld();
+    PopupMenuRecord record{owner, nIDMenu, {}, 0};
+    if (const MenuTemplate* menu = FindMenuTemplate(nIDMenu); menu && !menu->items.empty()) {
+        for (const MenuItemTemplate& item : menu->items.front().children) {
+            record.entries.push_back({std::string(item.text), item.id, item.flags, {}});
+        }
+    }
+    if (!w.popupChoices.empty()) {
+        const UINT choice = w.popupChoices.front();
+        w.popupChoices.pop_front();
+        const bool offered =
+            std::any_of(record.entries.begin(), record.entries.end(),
+                        [choice](const MenuEntry& e) { return e.id == choice && choice != 0; });
+        record.chosen = offered ? choice : 0;
+    }
+    w.popupMenus.push_back(record);
+    return record.chosen;
 }
 
 UINT GetTaskbarCreatedMessage() {

@@ -162,6 +162,8 @@ struct World {
     std::vector<NOTIFYICONDATA> trayIcons;
     std::vector<TrayCall> trayCalls;
     bool trayAddFails = false;
+    std::vector<PopupMenuRecord> popupMenus;
+    std::deque<UINT> popupChoices;
 
     std::vector<MessageBoxRecord> messageBoxes;
     std::deque<int> messageBoxAnswers;

@@ -1,6 +1,11 @@
 // The tray icon on QSystemTrayIcon. Qt reports the left button's press as Trigger (before the
-// release), which is WM_LBUTTONDOWN for the program; the callback reaches the window's
-// WindowProc. Where the desktop has no notification area, NIM_ADD fails.
+// release), which is WM_LBUTTONDOWN for the program, and the right button as Context, which is
+// its press and release (WM_RBUTTONDOWN, WM_RBUTTONUP: Qt tells of no release, and the release
+// is where a tray icon's menu opens); the callback reaches the window's WindowProc. Where the
+// desktop has no notification area, NIM_ADD fails. The tray menu is a QMenu at the mouse.
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
 #include <QSystemTrayIcon>
 #include <algorithm>
 #include <memory>
@@ -9,6 +14,7 @@
 
 #include "platform/Shell.h"
 #include "platform/Styles.h"
+#include "platform/Templates.h"
 #include "platform/qt/Resources_qt.h"
 #include "platform/qt/Session_qt.h"
 #include "platform/qt/Shell_qt.h"
@@ -142,7 +148,12 @@ BOOL Shell_NotifyIcon(DWORD dwMessage, NOTIFYICONDATA* pnid) {
                              if (it == Icons().end() || mouse == 0 || it->callback == 0) {
                                  return;
                              }
-                             Send(LiveWindow(window), it->callback, id, mouse);
+                             const UINT callback = it->callback;
+                             Send(LiveWindow(window), callback, id, mouse);
+                             // The press may have ended the window or deleted the icon.
+                             if (mouse == WM_RBUTTONDOWN && LiveWindow(window) != nullptr) {
+                                 Send(LiveWindow(window), callback, id, WM_RBUTTONUP);
+                             }
                          });
         tray.icon->show();
         Icons().push_back(std::move(tray));
@@ -164,6 +175,23 @@ BOOL Shell_NotifyIcon(DWORD dwMessage, NOTIFYICONDATA* pnid) {
     default:
         return FALSE;
     }
+}
+
+UINT TrackTrayMenu(UINT nIDMenu, HWND /*owner*/) {
+    const MenuTemplate* menu = FindMenuTemplate(nIDMenu);
+    if (menu == nullptr || menu->items.empty()) {
+        return 0;
+    }
+    QMenu popup;
+    for (const MenuItemTemplate& item : menu->items.front().children) {
+        if ((item.flags & MF_SEPARATOR) != 0 || item.text.empty()) {
+            popup.addSeparator();
+            continue;
+        }
+        popup.addAction(qt::ToQString(item.text))->setData(item.id);
+    }
+    const QAction* chosen = popup.exec(QCursor::pos());
+    return chosen != nullptr ? chosen->data().toUInt() : 0;
 }
 
 UINT GetTaskbarCreatedMessage() {

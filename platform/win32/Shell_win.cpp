@@ -27,6 +27,26 @@ BOOL Shell_NotifyIcon(DWORD dwMessage, NOTIFYICONDATA* pnid) {
     return ::Shell_NotifyIconA(dwMessage, &data);
 }
 
+UINT TrackTrayMenu(UINT nIDMenu, HWND owner) {
+    const ::HWND hWnd = win32::ToWin(owner);
+    const ::HMENU menu = ::LoadMenuA(win32::Instance(), MAKEINTRESOURCEA(nIDMenu));
+    if (menu == nullptr) {
+        return 0;
+    }
+    UINT command = 0;
+    if (const ::HMENU popup = ::GetSubMenu(menu, 0)) {
+        ::POINT at{};
+        ::GetCursorPos(&at);
+        ::SetForegroundWindow(hWnd);
+        command = static_cast<UINT>(::TrackPopupMenu(
+            popup, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x, at.y, 0, hWnd, nullptr));
+        // The switch of the foreground window completes only with a message after the menu.
+        ::PostMessageA(hWnd, WM_NULL, 0, 0);
+    }
+    ::DestroyMenu(menu);
+    return command;
+}
+
 UINT GetTaskbarCreatedMessage() {
     static const UINT message = ::RegisterWindowMessageA("TaskbarCreated");
     return message;

@@ -129,7 +129,13 @@ TEST_F(StartupTest, TrayModeGoesToTheTrayOnceTheLoopRunsAndAPressBringsItBack) {
     EXPECT_EQ(icon->toolTip(), QStringLiteral("The Mensuratrix"));
     EXPECT_FALSE(icon->icon().isNull());
 
-    // The right button and a double click's second press do nothing; the left press returns.
+    // The right button opens the icon's menu, which the user dismisses here; the left press
+    // returns.
+    QTimer::singleShot(50, [] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            menu->close();
+        }
+    });
     Q_EMIT icon->activated(QSystemTrayIcon::Context);
     EXPECT_FALSE(Window()->isVisible());
     Q_EMIT icon->activated(QSystemTrayIcon::Trigger);

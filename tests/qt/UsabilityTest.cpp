@@ -3,8 +3,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTest>
+#include <QTimer>
+#include <optional>
 
 #include "platform/qt/Shell_qt.h"
 #include "resources/resource.h"
@@ -61,6 +64,48 @@ TEST_F(UsabilityTest, TheWindowsOwnCopyIsNotTakenBackWhenItComesBack) {
     QGuiApplication::clipboard()->setText(QStringLiteral("37.7778"));
     minimizeAndRestore();
     EXPECT_EQ(Text(IDC_INPUT), "37.7778");
+}
+
+// The right button on the tray icon; once the menu is up, the key is typed into it (its
+// underlined letter), or the menu is dismissed without one.
+void RightClickTrayIcon(QSystemTrayIcon* icon, std::optional<char> key) {
+    bool opened = false;
+    QTimer::singleShot(50, [&opened, key] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) {
+            return;
+        }
+        opened = true;
+        if (key) {
+            QTest::keyClick(menu, *key);
+        } else {
+            menu->close();
+        }
+    });
+    Q_EMIT icon->activated(QSystemTrayIcon::Context);
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(UsabilityTest, TheTrayIconsMenuRestoresAndExits) {
+    QTest::mouseClick(Control<QPushButton>(IDC_TRAY), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !Window()->isVisible(); }));
+    QSystemTrayIcon* icon = mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1);
+    ASSERT_NE(icon, nullptr);
+
+    RightClickTrayIcon(icon, std::nullopt);
+    EXPECT_FALSE(Window()->isVisible());
+    RightClickTrayIcon(icon, 'r');
+    EXPECT_TRUE(Window()->isVisible());
+    EXPECT_FALSE(m_dlg->IsIconic());
+    EXPECT_EQ(mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1), nullptr);
+
+    QTest::mouseClick(Control<QPushButton>(IDC_TRAY), Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !Window()->isVisible(); }));
+    icon = mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1);
+    ASSERT_NE(icon, nullptr);
+    RightClickTrayIcon(icon, 'x');
+    EXPECT_EQ(Main(), nullptr);
+    EXPECT_EQ(Read("ConvStat.Dat"), std::optional<std::string>("0"));
 }
 
 } // namespace

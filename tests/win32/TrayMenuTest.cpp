@@ -1,0 +1,90 @@
+// The tray icon's menu with the real mouse (xdotool): the right button on the icon opens it,
+// Restore brings the window back, Exit ends the program through the exit sequence.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/win32/Session.h"
+
+namespace mxtest {
+namespace {
+
+class TrayMenu : public Session {
+protected:
+    static bool Xdotool(const std::string& arguments) { return RunUnix("xdotool " + arguments); }
+    static bool ClickAt(POINT at, int button) {
+        return Xdotool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) +
+                       " click " + std::to_string(button));
+    }
+    // The program's popup menu window, when one is up.
+    HWND OpenMenu() const {
+        HWND found = nullptr;
+        for (HWND w = FindWindowExA(nullptr, nullptr, "#32768", nullptr); w != nullptr;
+             w = FindWindowExA(nullptr, w, "#32768", nullptr)) {
+            DWORD process = 0;
+            GetWindowThreadProcessId(w, &process);
+            if (process == m_program->Id() && IsWindowVisible(w)) {
+                found = w;
+            }
+        }
+        return found;
+    }
+    // Puts the window into the tray and opens the icon's menu with the right button; the centre
+    // of the menu's item (0 or 1), or nothing.
+    std::optional<POINT> OpenTrayMenuItem(int item) {
+        Start(std::string("2"));
+        if (!WaitUntil([&] { return IsWindowVisible(m_main) == FALSE; })) {
+            return std::nullopt;
+        }
+        std::optional<POINT> icon;
+        if (!WaitUntil([&] { return (icon = FirstTrayIcon()).has_value(); }) ||
+            !ClickAt(*icon, 3)) {
+            return std::nullopt;
+        }
+        HWND menu = nullptr;
+        if (!WaitUntil([&] { return (menu = OpenMenu()) != nullptr; })) {
+            return std::nullopt;
+        }
+        // Two items of one height inside the menu's frame.
+        RECT rect{};
+        GetWindowRect(menu, &rect);
+        const LONG frame = 3;
+        const LONG itemHeight = (rect.bottom - rect.top - 2 * frame) / 2;
+        return POINT{(rect.left + rect.right) / 2,
+                     rect.top + frame + itemHeight * item + itemHeight / 2};
+    }
+};
+
+TEST_F(TrayMenu, RestoreBringsTheWindowBack) {
+    const auto restore = OpenTrayMenuItem(0);
+    ASSERT_TRUE(restore.has_value()) << "no tray menu";
+    // The left press has not happened: the window is still in the tray while the menu is up.
+    EXPECT_FALSE(IsWindowVisible(m_main));
+    ASSERT_TRUE(ClickAt(*restore, 1));
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(m_main) != FALSE; }));
+    EXPECT_TRUE(WaitUntil([&] { return !FirstTrayIcon().has_value(); })) << "the icon stayed";
+    EXPECT_FALSE(IsIconic(m_main));
+    EXPECT_EQ(Exit(), std::optional<DWORD>(0));
+}
+
+TEST_F(TrayMenu, ExitEndsTheProgramAndKeepsTheMode) {
+    const auto exit = OpenTrayMenuItem(1);
+    ASSERT_TRUE(exit.has_value()) << "no tray menu";
+    ASSERT_TRUE(ClickAt(*exit, 1));
+    EXPECT_EQ(m_program->WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_EQ(m_workspace.Read("ConvStat.Dat"), std::optional<std::string>("2"));
+    EXPECT_TRUE(WaitUntil([&] { return !FirstTrayIcon().has_value(); })) << "the icon stayed";
+}
+
+TEST_F(TrayMenu, TheLeftPressStillRestoresAtOnce) {
+    Start(std::string("2"));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(m_main) == FALSE; }));
+    std::optional<POINT> icon;
+    ASSERT_TRUE(WaitUntil([&] { return (icon = FirstTrayIcon()).has_value(); }));
+    ASSERT_TRUE(ClickAt(*icon, 1));
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(m_main) != FALSE; }));
+    EXPECT_EQ(OpenMenu(), nullptr);
+}
+
+} // namespace
+} // namespace mxtest
