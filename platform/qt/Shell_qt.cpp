@@ -1,9 +1,11 @@
 // The tray icon on QSystemTrayIcon. Qt reports the left button's press as Trigger (before the
 // release), which is WM_LBUTTONDOWN for the program, and the right button as Context, which is
 // its press and release (WM_RBUTTONDOWN, WM_RBUTTONUP: Qt tells of no release, and the release
-// is where a tray icon's menu opens); the callback reaches the window's WindowProc. Where the
+// is where a tray icon's menu opens), both delivered from the event loop after the signal;
+// the callback reaches the window's WindowProc. Where the
 // desktop has no notification area, NIM_ADD fails. The tray menu is a QMenu at the mouse.
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -70,6 +72,15 @@ UINT MouseMessage(QSystemTrayIcon::ActivationReason reason) {
     default:
         return 0;
     }
+}
+
+// The icon's callback, while the icon and its window are there.
+void SendTrayMouse(WindowHandle* window, UINT id, UINT mouse) {
+    auto it = FindIcon(window, id);
+    if (it == Icons().end() || mouse == 0 || it->callback == 0 || LiveWindow(window) == nullptr) {
+        return;
+    }
+    Send(LiveWindow(window), it->callback, id, mouse);
 }
 
 void Apply(TrayIcon& tray, const NOTIFYICONDATA& data) {
@@ -143,17 +154,21 @@ BOOL Shell_NotifyIcon(DWORD dwMessage, NOTIFYICONDATA* pnid) {
         const UINT id = tray.id;
         QObject::connect(tray.icon.get(), &QSystemTrayIcon::activated, tray.icon.get(),
                          [window, id](QSystemTrayIcon::ActivationReason reason) {
-                             auto it = FindIcon(window, id);
                              const UINT mouse = MouseMessage(reason);
-                             if (it == Icons().end() || mouse == 0 || it->callback == 0) {
+                             if (mouse != WM_RBUTTONDOWN) {
+                                 SendTrayMouse(window, id, mouse);
                                  return;
                              }
-                             const UINT callback = it->callback;
-                             Send(LiveWindow(window), callback, id, mouse);
-                             // The press may have ended the window or deleted the icon.
-                             if (mouse == WM_RBUTTONDOWN && LiveWindow(window) != nullptr) {
-                                 Send(LiveWindow(window), callback, id, WM_RBUTTONUP);
-                             }
+                             // What the right button opens (a menu with its own event loop,
+                             // which may delete the icon) runs once the icon's own mouse
+                             // handling has returned.
+                             QMetaObject::invokeMethod(
+                                 QCoreApplication::instance(),
+                                 [window, id] {
+                                     SendTrayMouse(window, id, WM_RBUTTONDOWN);
+                                     SendTrayMouse(window, id, WM_RBUTTONUP);
+                                 },
+                                 Qt::QueuedConnection);
                          });
         tray.icon->show();
         Icons().push_back(std::move(tray));

@@ -131,12 +131,16 @@ TEST_F(StartupTest, TrayModeGoesToTheTrayOnceTheLoopRunsAndAPressBringsItBack) {
 
     // The right button opens the icon's menu, which the user dismisses here; the left press
     // returns.
-    QTimer::singleShot(50, [] {
+    bool dismissed = false;
+    QTimer::singleShot(50, [&dismissed] {
         if (QWidget* menu = QApplication::activePopupWidget()) {
             menu->close();
+            dismissed = true;
         }
     });
     Q_EMIT icon->activated(QSystemTrayIcon::Context);
+    EXPECT_TRUE(WaitFor([&] { return dismissed; }));
+    Pump();
     EXPECT_FALSE(Window()->isVisible());
     Q_EMIT icon->activated(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(Window()->isVisible());

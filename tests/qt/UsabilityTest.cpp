@@ -23,6 +23,27 @@ protected:
         ASSERT_TRUE(Start(/*trayAvailable=*/true));
         ASSERT_TRUE(Messages().empty());
     }
+
+    // The right button on the tray icon; once the menu is up, the key is typed into it (its
+    // underlined letter), or the menu is dismissed without one.
+    static void RightClickTrayIcon(QSystemTrayIcon* icon, std::optional<char> key) {
+        bool answered = false;
+        QTimer::singleShot(50, [&answered, key] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                return;
+            }
+            answered = true;
+            if (key) {
+                QTest::keyClick(menu, *key);
+            } else {
+                menu->close();
+            }
+        });
+        Q_EMIT icon->activated(QSystemTrayIcon::Context);
+        EXPECT_TRUE(WaitFor([&] { return answered; })) << "no menu";
+        Pump();
+    }
 };
 
 TEST_F(UsabilityTest, EscapeFromEveryControlMinimizesAndTheProgramGoesOn) {
@@ -64,26 +85,6 @@ TEST_F(UsabilityTest, TheWindowsOwnCopyIsNotTakenBackWhenItComesBack) {
     QGuiApplication::clipboard()->setText(QStringLiteral("37.7778"));
     minimizeAndRestore();
     EXPECT_EQ(Text(IDC_INPUT), "37.7778");
-}
-
-// The right button on the tray icon; once the menu is up, the key is typed into it (its
-// underlined letter), or the menu is dismissed without one.
-void RightClickTrayIcon(QSystemTrayIcon* icon, std::optional<char> key) {
-    bool opened = false;
-    QTimer::singleShot(50, [&opened, key] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr) {
-            return;
-        }
-        opened = true;
-        if (key) {
-            QTest::keyClick(menu, *key);
-        } else {
-            menu->close();
-        }
-    });
-    Q_EMIT icon->activated(QSystemTrayIcon::Context);
-    EXPECT_TRUE(opened);
 }
 
 TEST_F(UsabilityTest, TheTrayIconsMenuRestoresAndExits) {
