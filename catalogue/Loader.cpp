@@ -1,9 +1,10 @@
 #include "catalogue/Loader.h"
 
-#include "catalogue/FileContent.h"
+#include "catalogue/InputFile.h"
 #include "catalogue/TokenReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <new>
 
@@ -46,7 +47,7 @@ const char* Describe(FieldStatus status) {
 
 class CatalogueParser {
 public:
-    explicit CatalogueParser(std::string_view content) : in_(content) {}
+    explicit CatalogueParser(TokenReader& in) : in_(in) {}
 
     LoadResult Run() {
         LoadResult result;
@@ -60,7 +61,7 @@ public:
 private:
     // Where the reader stands, for the failure's detail; built only when something fails.
     std::string Where(const char* field) const {
-        std::string where = "line " + std::to_string(in_.LineAt(in_.Position())) + ": ";
+        std::string where = "line " + std::to_string(in_.Line()) + ": ";
         if (category_ < 0) {
             where += "header";
         } else {
@@ -114,11 +115,11 @@ private:
     bool ReadCategories(Catalogue& catalogue) {
         for (category_ = 0; category_ < categoryCount_; ++category_) {
             unit_ = -1;
-            std::string_view token;
             Category category;
-            if (!Check(in_.ReadWord(kMaxTokenBytes, token), "token")) {
+            if (!ReadToken(first_, "token")) {
                 return false;
             }
+            const std::string_view token = first_.View();
             if (token.front() != '@') {
                 return Fail(LoadError::BadFile, "token", "does not begin with \"@\"");
             }
@@ -140,15 +141,14 @@ private:
     }
 
     bool ReadUnit(Category& category) {
-        std::string_view name;
-        std::string_view symbol;
         Unit unit;
-        if (!Check(in_.ReadWord(kMaxTokenBytes, name), "name") ||
-            !Check(in_.ReadWord(kMaxTokenBytes, symbol), "symbol") ||
+        if (!ReadToken(first_, "name") || !ReadToken(second_, "symbol") ||
             !Check(in_.ReadNumber(unit.factor), "factor") ||
             !Check(in_.ReadNumber(unit.offset), "offset")) {
             return false;
         }
+        const std::string_view name = first_.View();
+        const std::string_view symbol = second_.View();
         unit.display.reserve(name.size() + symbol.size() + 3);
         unit.display.assign(name);
         std::replace(unit.display.begin(), unit.display.end(), '_', ' ');
@@ -158,17 +158,42 @@ private:
         return true;
     }
 
-    TokenReader in_;
+    // A token in a buffer of its own: the reader's view of it lasts only until its next read.
+    struct TokenBuffer {
+        std::array<char, kMaxTokenBytes> bytes{};
+        std::size_t size = 0;
+        std::string_view View() const { return {bytes.data(), size}; }
+    };
+
+    bool ReadToken(TokenBuffer& into, const char* field) {
+        std::string_view word;
+        if (!Check(in_.ReadWord(kMaxTokenBytes, word), field)) {
+            return false;
+        }
+        std::copy(word.begin(), word.end(), into.bytes.begin());
+        into.size = word.size();
+        return true;
+    }
+
+    TokenReader& in_;
+    TokenBuffer first_;  // the category token, or a unit's name
+    TokenBuffer second_; // a unit's symbol
     std::int32_t categoryCount_ = 0;
     std::int32_t category_ = -1; // the category being read; -1 while the header is read
     std::int32_t unit_ = -1;     // the unit being read; -1 outside a category's units
     LoadFailure failure_{LoadError::BadFile, {}};
 };
 
-// Text mode, the same on every platform: the byte 0x1A ends the content. CR LF needs no
-// translation, since CR and LF are both separators.
-std::string_view TextModeContent(std::string_view content) {
-    return content.substr(0, content.find('\x1a'));
+// Text mode, the same on every platform: CR LF needs no translation, since CR and LF are both
+// separators, and the reader ends the content at the byte 0x1A.
+LoadResult Parse(TokenReader& in) {
+    try {
+        return CatalogueParser(in).Run();
+    } catch (const std::bad_alloc&) {
+        LoadResult result;
+        result.failure = LoadFailure{LoadError::OutOfMemory, "an allocation failed"};
+        return result;
+    }
 }
 
 } // namespace
@@ -198,32 +223,28 @@ std::string_view LoadErrorCaption(LoadError error) {
 }
 
 LoadResult LoadCatalogueText(std::string_view content) {
-    try {
-        return CatalogueParser(TextModeContent(content)).Run();
-    } catch (const std::bad_alloc&) {
-        LoadResult result;
-        result.failure = LoadFailure{LoadError::OutOfMemory, "an allocation failed"};
-        return result;
+    TokenReader in(content);
+    return Parse(in);
+}
+
+LoadResult LoadCatalogueChunks(ChunkSource& source, std::uint64_t sizeHint) {
+    // Read as far as the last unit and no further: a long tail costs neither time nor memory.
+    TokenReader in(source, sizeHint);
+    LoadResult result = Parse(in);
+    if (source.Failed() && !result.ok() && result.failure->error == LoadError::BadFile) {
+        result.failure->detail += " (the file could not be read on)";
     }
+    return result;
 }
 
 LoadResult LoadCatalogueFile(const std::string& fileName) {
-    LoadResult result;
-    try {
-        const FileContent file = ReadFileContent(fileName);
-        if (file.error == FileReadError::CantOpen) {
-            result.failure = LoadFailure{LoadError::CantOpen, "cannot open " + fileName};
-            return result;
-        }
-        if (file.error == FileReadError::CantRead) {
-            result.failure = LoadFailure{LoadError::BadFile, "cannot read " + fileName};
-            return result;
-        }
-        return LoadCatalogueText(file.bytes);
-    } catch (const std::bad_alloc&) {
-        result.failure = LoadFailure{LoadError::OutOfMemory, "an allocation failed"};
+    InputFile file(fileName);
+    if (!file.IsOpen()) {
+        LoadResult result;
+        result.failure = LoadFailure{LoadError::CantOpen, "cannot open " + fileName};
         return result;
     }
+    return LoadCatalogueChunks(file, file.Size());
 }
 
 } // namespace mx

@@ -13,6 +13,7 @@
 // byte 0x1A ends the content. Whatever follows the last unit of the last category is ignored.
 
 #include "catalogue/Catalogue.h"
+#include "catalogue/ChunkSource.h"
 
 #include <optional>
 #include <string>
@@ -48,9 +49,12 @@ struct LoadResult {
 inline constexpr std::size_t kMaxTokenBytes = 91;
 
 // Reads a catalogue file by its single-byte name; a relative name is looked up in the current
-// directory.
+// directory. Only a regular file is read: anything else of that name fails to open at once.
 LoadResult LoadCatalogueFile(const std::string& fileName);
 // The same rules on bytes in memory.
 LoadResult LoadCatalogueText(std::string_view content);
+// The same rules on bytes that arrive in pieces (sizeHint: how many there are, as far as is
+// known); nothing is read after the last unit.
+LoadResult LoadCatalogueChunks(ChunkSource& source, std::uint64_t sizeHint);
 
 } // namespace mx

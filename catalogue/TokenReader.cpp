@@ -3,32 +3,102 @@
 #include "catalogue/NumberSyntax.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace mx {
+namespace {
+
+std::string_view UpToEndOfFile(std::string_view content) {
+    return content.substr(0, content.find('\x1a'));
+}
+
+} // namespace
+
+TokenReader::TokenReader(std::string_view content)
+    : text_(UpToEndOfFile(content)), ended_(true), size_(text_.size()) {}
+
+TokenReader::TokenReader(ChunkSource& source, std::uint64_t sizeHint)
+    : source_(&source), size_(sizeHint) {}
+
+bool TokenReader::More() {
+    if (ended_) {
+        return false;
+    }
+    const std::string_view consumed = text_.substr(0, pos_);
+    droppedLines_ += static_cast<std::size_t>(std::count(consumed.begin(), consumed.end(), '\n'));
+    dropped_ += pos_;
+    buffer_.erase(0, pos_);
+    pos_ = 0;
+    const std::size_t kept = buffer_.size();
+    buffer_.resize(kept + kChunkBytes);
+    const std::size_t got = source_->Read(buffer_.data() + kept, kChunkBytes);
+    buffer_.resize(kept + got);
+    if (got == 0) {
+        ended_ = true;
+    } else if (const void* stop = std::memchr(buffer_.data() + kept, '\x1a', got)) {
+        buffer_.resize(static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.data()));
+        ended_ = true;
+    }
+    text_ = buffer_;
+    return got > 0;
+}
+
+std::string_view TokenReader::Run(std::size_t limit) {
+    pos_ = SkipWhiteSpace(text_, pos_);
+    while (pos_ == text_.size()) {
+        if (!More()) {
+            return {};
+        }
+        pos_ = SkipWhiteSpace(text_, pos_);
+    }
+    std::size_t length = 0;
+    for (;;) {
+        while (pos_ + length < text_.size() && length <= limit &&
+               !IsWhiteSpace(text_[pos_ + length])) {
+            ++length;
+        }
+        if (pos_ + length < text_.size() || length > limit || !More()) {
+            return text_.substr(pos_, length);
+        }
+    }
+}
 
 FieldStatus TokenReader::ReadWord(std::size_t maxBytes, std::string_view& word) {
-    pos_ = SkipWhiteSpace(text_, pos_);
-    if (pos_ == text_.size()) {
+    const std::string_view run = Run(maxBytes);
+    if (run.empty()) {
         return FieldStatus::End;
     }
-    std::size_t end = pos_;
-    while (end < text_.size() && !IsWhiteSpace(text_[end])) {
-        ++end;
-    }
-    if (end - pos_ > maxBytes) {
+    if (run.size() > maxBytes) {
         return FieldStatus::TooLong;
     }
-    word = text_.substr(pos_, end - pos_);
-    pos_ = end;
+    word = run;
+    pos_ += run.size();
     return FieldStatus::Ok;
 }
 
-FieldStatus TokenReader::ReadInteger(std::int32_t& value) {
+bool TokenReader::AtField() {
     pos_ = SkipWhiteSpace(text_, pos_);
-    if (pos_ == text_.size()) {
+    // A few bytes at hand at least, so that a match that stops short of the end has looked at
+    // the byte that ended it.
+    while (text_.size() - pos_ < kLookAhead && More()) {
+        pos_ = SkipWhiteSpace(text_, pos_);
+    }
+    return pos_ < text_.size();
+}
+
+bool TokenReader::Undecided(std::size_t length) {
+    // A number that runs to the end of the bytes at hand may go on in the next chunk.
+    return pos_ + length >= text_.size() && More();
+}
+
+FieldStatus TokenReader::ReadInteger(std::int32_t& value) {
+    if (!AtField()) {
         return FieldStatus::End;
     }
-    const IntegerMatch match = MatchInteger(text_.substr(pos_));
+    IntegerMatch match = MatchInteger(text_.substr(pos_));
+    while (Undecided(match.length)) {
+        match = MatchInteger(text_.substr(pos_));
+    }
     if (match.length == 0) {
         return FieldStatus::NotANumber;
     }
@@ -41,26 +111,33 @@ FieldStatus TokenReader::ReadInteger(std::int32_t& value) {
 }
 
 FieldStatus TokenReader::ReadNumber(float& value) {
-    pos_ = SkipWhiteSpace(text_, pos_);
-    if (pos_ == text_.size()) {
+    if (!AtField()) {
         return FieldStatus::End;
     }
-    const std::string_view rest = text_.substr(pos_);
-    const DecimalMatch match = MatchDecimal(rest, ExponentForm::Strict);
+    DecimalMatch match = MatchDecimal(text_.substr(pos_), ExponentForm::Strict);
+    while (Undecided(match.length)) {
+        match = MatchDecimal(text_.substr(pos_), ExponentForm::Strict);
+    }
     if (match.length == 0) {
         return FieldStatus::NotANumber;
     }
     if (match.malformed) {
         return FieldStatus::BadExponent;
     }
-    value = NearestFloat(rest.substr(0, match.length));
+    value = NearestFloat(text_.substr(pos_, match.length));
     pos_ += match.length;
     return FieldStatus::Ok;
 }
 
-std::size_t TokenReader::LineAt(std::size_t position) const {
-    const auto upTo = text_.substr(0, std::min(position, text_.size()));
-    return 1 + static_cast<std::size_t>(std::count(upTo.begin(), upTo.end(), '\n'));
+std::uint64_t TokenReader::Remaining() const {
+    const std::uint64_t at = dropped_ + pos_;
+    return size_ > at ? size_ - at : 0;
+}
+
+std::size_t TokenReader::Line() const {
+    const std::string_view before = text_.substr(0, pos_);
+    return 1 + droppedLines_ +
+           static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
 }
 
 } // namespace mx

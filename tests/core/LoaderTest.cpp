@@ -1,5 +1,6 @@
 #include "catalogue/Loader.h"
 
+#include "tests/core/Pieces.h"
 #include "tests/core/SampleCatalogue.h"
 #include "tests/core/TempFolder.h"
 
@@ -65,6 +66,44 @@ TEST(Loader, ReadsTheSampleCatalogue) {
     EXPECT_EQ(temperature.units[1].offset, 273.15f);
     EXPECT_EQ(temperature.units[2].factor, 0.5555556f);
     EXPECT_EQ(temperature.units[2].offset, 255.3722f);
+}
+
+// Bytes in pieces of any size, so that a field may be cut anywhere, load as the same bytes at
+// once do: the file is read in chunks.
+TEST(Loader, ReadingInPiecesGivesTheSameCatalogue) {
+    const std::string sample(test::kSampleCatalogue);
+    const std::string catalogues[] = {
+        sample,
+        Replace(sample, "\n", "\r\n"),
+        "1 0@a 2 0a b 1-1c d 1e5 0x10\x1a more",
+        "1 0 @" + std::string(kMaxTokenBytes - 1, 'c') + " 1 0 " +
+            std::string(kMaxTokenBytes, 'n') + " " + std::string(kMaxTokenBytes, 's') +
+            " 0.000000000000000000000000000000000000000000001401298464324817 -3.4028235e38",
+        "0000000000000000000000000001 00 @a 0x1 0 u u 1.5e+3 .5",
+    };
+    for (const std::string& text : catalogues) {
+        const LoadResult whole = LoadCatalogueText(text);
+        ASSERT_TRUE(whole.ok()) << text << ": " << whole.failure->detail;
+        for (const std::size_t piece : {1u, 2u, 3u, 5u, 64u}) {
+            test::Pieces pieces(text, piece);
+            const LoadResult chunked = LoadCatalogueChunks(pieces, text.size());
+            ASSERT_TRUE(chunked.ok()) << text << " in pieces of " << piece;
+            EXPECT_EQ(Dump(chunked.catalogue), Dump(whole.catalogue)) << piece;
+        }
+    }
+}
+
+TEST(Loader, ReadsNothingAfterTheLastUnit) {
+    // Whatever follows, endless as from a device: the reading stops within one chunk of the
+    // last unit's end.
+    for (const char tail : {' ', 'x', '\0', '7'}) {
+        test::Endless source(std::string(test::kSampleCatalogue) + " ", tail);
+        const LoadResult result = LoadCatalogueChunks(source, 0);
+        ASSERT_TRUE(result.ok()) << result.failure->detail;
+        EXPECT_EQ(Dump(result.catalogue),
+                  Dump(LoadCatalogueText(test::kSampleCatalogue).catalogue));
+        EXPECT_LE(source.Taken(), std::size_t{1} << 17);
+    }
 }
 
 TEST(Loader, LineBreaksAndSeparatorsCarryNoMeaning) {
@@ -210,6 +249,14 @@ TEST_P(LoaderFailure, ReportsTheFailureAndKeepsNoCatalogue) {
     EXPECT_EQ(result.failure->error, c.error) << result.failure->detail;
     EXPECT_FALSE(result.failure->detail.empty());
     EXPECT_TRUE(result.catalogue.categories.empty());
+    // Read in pieces as from a file, with every field cut somewhere: the same failure, where.
+    for (const std::size_t piece : {1u, 2u, 3u, 7u}) {
+        test::Pieces pieces(c.content, piece);
+        const LoadResult chunked = LoadCatalogueChunks(pieces, c.content.size());
+        ASSERT_FALSE(chunked.ok()) << piece;
+        EXPECT_EQ(chunked.failure->error, c.error) << piece;
+        EXPECT_EQ(chunked.failure->detail, result.failure->detail) << piece;
+    }
 }
 
 const FailureCase kFailures[] = {
