@@ -1,6 +1,7 @@
 #include "catalogue/Loader.h"
 
 #include "catalogue/InputFile.h"
+#include "catalogue/SingleByteText.h"
 #include "catalogue/TokenReader.h"
 
 #include <algorithm>
@@ -165,10 +166,23 @@ private:
         std::string_view View() const { return {bytes.data(), size}; }
     };
 
+    // A file saved as UTF-8 holds its texts in up to four bytes a character; the limit is the
+    // program's, on the single-byte text that the catalogue keeps.
     bool ReadToken(TokenBuffer& into, const char* field) {
         std::string_view word;
-        if (!Check(in_.ReadWord(kMaxTokenBytes, word), field)) {
-            return false;
+        if (!in_.IsUtf8()) {
+            if (!Check(in_.ReadWord(kMaxTokenBytes, word), field)) {
+                return false;
+            }
+        } else {
+            if (!Check(in_.ReadWord(4 * kMaxTokenBytes, word), field)) {
+                return false;
+            }
+            converted_ = Utf8ToWindows1252(word);
+            if (converted_.size() > kMaxTokenBytes) {
+                return Check(FieldStatus::TooLong, field);
+            }
+            word = converted_;
         }
         std::copy(word.begin(), word.end(), into.bytes.begin());
         into.size = word.size();
@@ -178,6 +192,7 @@ private:
     TokenReader& in_;
     TokenBuffer first_;  // the category token, or a unit's name
     TokenBuffer second_; // a unit's symbol
+    std::string converted_;
     std::int32_t categoryCount_ = 0;
     std::int32_t category_ = -1; // the category being read; -1 while the header is read
     std::int32_t unit_ = -1;     // the unit being read; -1 outside a category's units

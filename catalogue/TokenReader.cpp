@@ -15,10 +15,24 @@ std::string_view UpToEndOfFile(std::string_view content) {
 } // namespace
 
 TokenReader::TokenReader(std::string_view content)
-    : text_(UpToEndOfFile(content)), ended_(true), size_(text_.size()) {}
+    : text_(UpToEndOfFile(content)), ended_(true), size_(text_.size()) {
+    SkipByteOrderMark();
+}
 
 TokenReader::TokenReader(ChunkSource& source, std::uint64_t sizeHint)
-    : source_(&source), size_(sizeHint) {}
+    : source_(&source), size_(sizeHint) {
+    SkipByteOrderMark();
+}
+
+void TokenReader::SkipByteOrderMark() {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    while (text_.size() < kMark.size() && More()) {
+    }
+    if (text_.starts_with(kMark)) {
+        pos_ = kMark.size();
+        utf8_ = true;
+    }
+}
 
 bool TokenReader::More() {
     if (ended_) {

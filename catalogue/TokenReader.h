@@ -35,6 +35,9 @@ public:
     FieldStatus ReadInteger(std::int32_t& value);
     FieldStatus ReadNumber(float& value);
 
+    // The content began with UTF-8's byte-order mark, which the reader has skipped.
+    bool IsUtf8() const { return utf8_; }
+
     // Bytes that may still follow, as far as is known: for sizing, never for deciding.
     std::uint64_t Remaining() const;
     // 1-based line at which the reader stands, for messages.
@@ -51,6 +54,7 @@ private:
     bool Undecided(std::size_t length);
     // Another chunk after what is at hand, the consumed bytes dropped; false at the end.
     bool More();
+    void SkipByteOrderMark();
 
     static constexpr std::size_t kChunkBytes = 1 << 16;
     static constexpr std::size_t kLookAhead = 4; // a sign, a point and a digit, and one more
@@ -63,6 +67,7 @@ private:
     std::uint64_t dropped_ = 0;    // bytes dropped before text_
     std::size_t droppedLines_ = 0; // line feeds among them
     std::uint64_t size_ = 0;       // the content's size, as far as is known
+    bool utf8_ = false;
 };
 
 } // namespace mx

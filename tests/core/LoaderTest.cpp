@@ -106,6 +106,79 @@ TEST(Loader, ReadsNothingAfterTheLastUnit) {
     }
 }
 
+// Editors on Windows save UTF-8 with a byte-order mark: such a file loads, its texts brought
+// into the program's single-byte set.
+TEST(Loader, AFileThatBeginsWithTheUtf8MarkIsReadAsUtf8) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const LoadResult plain = LoadCatalogueText(test::kSampleCatalogue);
+    for (const std::size_t piece : {1u, 2u, 4096u}) {
+        const std::string text = mark + std::string(test::kSampleCatalogue);
+        test::Pieces pieces(text, piece);
+        const LoadResult marked = LoadCatalogueChunks(pieces, text.size());
+        ASSERT_TRUE(marked.ok()) << marked.failure->detail;
+        EXPECT_EQ(Dump(marked.catalogue), Dump(plain.catalogue));
+    }
+    struct Case {
+        std::string_view utf8;
+        std::string_view single;
+    };
+    const Case cases[] = {
+        {"\xC2\xB5m", "\xB5m"},             // the micro sign
+        {"\xC3\xA9t\xC3\xA9", "\xE9t\xE9"}, // Latin-1 letters
+        {"\xE2\x82\xAC", "\x80"},           // the euro sign, one of 0x80-0x9F
+        {"\xE2\x84\xA2", "\x99"},           // the trade mark sign
+        {"\xCE\xBC", "?"},                  // the Greek mu is not in the set
+        {"\xE6\xBC\xA2x", "?x"},            // nor are CJK characters
+        {"\xF0\x9F\x98\x80", "?"},          // nor anything beyond the BMP
+        {"\xC2\x81", "?"},                  // a control character that the set leaves out
+        {"a\xFF"
+         "b",
+         "a?b"},       // a byte that begins no sequence
+        {"\xC3", "?"}, // a sequence cut short
+        {"\xE2\x82x", "?x"},
+        {"\xC0\xAF", "??"},    // overlong
+        {"\xED\xA0\x80", "?"}, // a surrogate
+    };
+    for (const Case& c : cases) {
+        const std::string text = mark + "1 0 @Cat" + std::string(c.utf8) + " 1 0 name" +
+                                 std::string(c.utf8) + " " + std::string(c.utf8) + " 1 0";
+        const LoadResult result = LoadCatalogueText(text);
+        ASSERT_TRUE(result.ok()) << result.failure->detail;
+        const Category& category = result.catalogue.categories[0];
+        EXPECT_EQ(category.name, "Cat" + std::string(c.single));
+        EXPECT_EQ(category.units[0].symbol, c.single);
+        EXPECT_EQ(category.units[0].display,
+                  "name" + std::string(c.single) + " (" + std::string(c.single) + ")");
+    }
+}
+
+TEST(Loader, WithoutTheMarkUtf8BytesAreTakenAsTheyStand) {
+    const LoadResult result = LoadCatalogueText("1 0 @a 1 0 micrometre \xC2\xB5m 1e-6 0");
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.catalogue.categories[0].units[0].symbol, "\xC2\xB5m");
+    // A mark elsewhere than at the start is a part of its token.
+    const LoadResult later = LoadCatalogueText(" \xEF\xBB\xBF"
+                                               "1 0");
+    EXPECT_FALSE(later.ok());
+}
+
+TEST(Loader, AUtf8TextIsLimitedAsTheSingleByteTextItBecomes) {
+    const std::string mark = "\xEF\xBB\xBF";
+    std::string micro91;
+    for (std::size_t i = 0; i < kMaxTokenBytes; ++i) {
+        micro91 += "\xC2\xB5";
+    }
+    const LoadResult longest = LoadCatalogueText(mark + "1 0 @a 1 0 n " + micro91 + " 1 0");
+    ASSERT_TRUE(longest.ok()) << longest.failure->detail;
+    EXPECT_EQ(longest.catalogue.categories[0].units[0].symbol, std::string(kMaxTokenBytes, '\xB5'));
+    const LoadResult tooLong = LoadCatalogueText(mark + "1 0 @a 1 0 n " + micro91 + "m 1 0");
+    ASSERT_FALSE(tooLong.ok());
+    EXPECT_EQ(tooLong.failure->error, LoadError::BadFile);
+    const LoadResult onlyTheMark = LoadCatalogueText(mark);
+    ASSERT_FALSE(onlyTheMark.ok());
+    EXPECT_EQ(onlyTheMark.failure->error, LoadError::BadFile);
+}
+
 TEST(Loader, LineBreaksAndSeparatorsCarryNoMeaning) {
     const std::string lf(test::kSampleCatalogue);
     const std::string expected = Dump(LoadCatalogueText(lf).catalogue);

@@ -5,6 +5,7 @@
 #include "catalogue/NumberSyntax.h"
 #include "tests/fuzz/FuzzCheck.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -53,11 +54,46 @@ std::string WithCrLf(std::string_view text) {
     return out;
 }
 
+// The bytes in pieces of one size, as a file's reads deliver them.
+class Pieces final : public mx::ChunkSource {
+public:
+    Pieces(std::string_view bytes, std::size_t piece) : bytes_(bytes), piece_(piece) {}
+    std::size_t Read(char* buffer, std::size_t size) override {
+        const std::size_t n = std::min({size, piece_, bytes_.size() - at_});
+        bytes_.copy(buffer, n, at_);
+        at_ += n;
+        return n;
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t piece_;
+    std::size_t at_ = 0;
+};
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const mx::LoadResult result = mx::LoadCatalogueText(text);
+    // Read in pieces, a field may be cut anywhere: the same outcome, to the failure's place.
+    Pieces pieces(text, 1 + size % 7);
+    const mx::LoadResult chunked = mx::LoadCatalogueChunks(pieces, size);
+    MX_FUZZ_CHECK(chunked.ok() == result.ok());
+    if (!result.ok()) {
+        MX_FUZZ_CHECK(chunked.failure->detail == result.failure->detail);
+    } else {
+        MX_FUZZ_CHECK(chunked.catalogue.categories.size() == result.catalogue.categories.size());
+        for (std::size_t c = 0; c < result.catalogue.categories.size(); ++c) {
+            const mx::Category& a = result.catalogue.categories[c];
+            const mx::Category& b = chunked.catalogue.categories[c];
+            MX_FUZZ_CHECK(a.name == b.name && a.units.size() == b.units.size());
+            for (std::size_t u = 0; u < a.units.size(); ++u) {
+                MX_FUZZ_CHECK(a.units[u].display == b.units[u].display);
+                MX_FUZZ_CHECK(a.units[u].symbol == b.units[u].symbol);
+            }
+        }
+    }
     const mx::LoadResult crlf = mx::LoadCatalogueText(WithCrLf(text));
     MX_FUZZ_CHECK(result.ok() == crlf.ok());
     if (result.ok()) {
