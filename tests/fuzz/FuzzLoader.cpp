@@ -3,6 +3,7 @@
 
 #include "catalogue/Loader.h"
 #include "catalogue/NumberSyntax.h"
+#include "tests/core/Pieces.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <algorithm>
@@ -54,30 +55,13 @@ std::string WithCrLf(std::string_view text) {
     return out;
 }
 
-// The bytes in pieces of one size, as a file's reads deliver them.
-class Pieces final : public mx::ChunkSource {
-public:
-    Pieces(std::string_view bytes, std::size_t piece) : bytes_(bytes), piece_(piece) {}
-    std::size_t Read(char* buffer, std::size_t size) override {
-        const std::size_t n = std::min({size, piece_, bytes_.size() - at_});
-        bytes_.copy(buffer, n, at_);
-        at_ += n;
-        return n;
-    }
-
-private:
-    std::string_view bytes_;
-    std::size_t piece_;
-    std::size_t at_ = 0;
-};
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const mx::LoadResult result = mx::LoadCatalogueText(text);
     // Read in pieces, a field may be cut anywhere: the same outcome, to the failure's place.
-    Pieces pieces(text, 1 + size % 7);
+    mx::test::Pieces pieces(text, 1 + size % 7);
     const mx::LoadResult chunked = mx::LoadCatalogueChunks(pieces, size);
     MX_FUZZ_CHECK(chunked.ok() == result.ok());
     if (!result.ok()) {

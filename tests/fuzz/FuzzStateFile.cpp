@@ -4,6 +4,7 @@
 
 #include "catalogue/NumberSyntax.h"
 #include "state/RunMode.h"
+#include "tests/core/Pieces.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <algorithm>
@@ -12,23 +13,6 @@
 #include <string_view>
 
 namespace {
-
-class Pieces final : public mx::ChunkSource {
-public:
-    Pieces(std::string_view bytes, std::size_t piece) : bytes_(bytes), piece_(piece) {}
-    std::size_t Read(char* buffer, std::size_t size) override {
-        MX_FUZZ_CHECK(size > 0);
-        const std::size_t n = std::min({size, piece_, bytes_.size() - at_});
-        bytes_.copy(buffer, n, at_);
-        at_ += n;
-        return n;
-    }
-
-private:
-    std::string_view bytes_;
-    std::size_t piece_;
-    std::size_t at_ = 0;
-};
 
 // The rule on the whole content at once.
 mx::StateReadResult Expected(std::string_view content) {
@@ -55,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first byte chooses the pieces' size; the rest is the file.
     const std::size_t piece = 1 + data[0] % 16;
     const std::string_view content(reinterpret_cast<const char*>(data) + 1, size - 1);
-    Pieces pieces(content, piece);
+    mx::test::Pieces pieces(content, piece);
     const mx::StateReadResult read = mx::ReadRunModeFrom(pieces);
     const mx::StateReadResult expected = Expected(content);
     MX_FUZZ_CHECK(read.error == expected.error);
