@@ -92,7 +92,9 @@ TEST_F(Conformance, ChoosingAComboItemNotifiesWithTheNewSelection) {
     main->Clear();
     ASSERT_TRUE(ChooseComboItem(Item(IDC_FROM_UNIT), 2));
     Pump();
-    EXPECT_EQ(main->events, Events{"from:2"});
+    // Inside CBN_SELCHANGE the selection is the new one and the edit part still shows the old
+    // text; it takes the entry's text afterwards.
+    EXPECT_EQ(main->events, Events{"from:2:metre"});
     EXPECT_EQ(main->m_from.GetCurSel(), 2);
     EXPECT_EQ(main->m_from.GetWindowText(), "inch");
 }
@@ -106,6 +108,26 @@ TEST_F(Conformance, ComboBoxEntriesReadBack) {
     EXPECT_EQ(main->m_to.GetLBText(1), "5 \xB5m");
     main->m_to.ResetContent();
     EXPECT_EQ(main->m_to.GetCount(), 0);
+}
+
+TEST_F(Conformance, ListBoxEntriesReadBack) {
+    Probe table(IDD_CONSTANTS);
+    ASSERT_NE(table.Create(IDD_CONSTANTS), FALSE);
+    CListBox list;
+    ASSERT_NE(list.Attach(table.GetDlgItemHandle(IDC_TABLE)), FALSE);
+    EXPECT_EQ(list.GetCurSel(), LB_ERR);
+    EXPECT_EQ(list.AddString("Speed of light\tc"), 0);
+    EXPECT_EQ(list.AddString("Planck constant\th"), 1);
+    EXPECT_EQ(list.GetCount(), 2);
+    EXPECT_EQ(list.GetTextLen(1), 17);
+    EXPECT_EQ(list.GetTextLen(5), LB_ERR);
+    EXPECT_EQ(list.GetText(0), "Speed of light\tc");
+    EXPECT_EQ(list.SetCurSel(1), 1);
+    EXPECT_EQ(list.GetCurSel(), 1);
+    list.ResetContent();
+    EXPECT_EQ(list.GetCount(), 0);
+    list.Detach();
+    table.DestroyWindow();
 }
 
 TEST_F(Conformance, EditSelectionReadsBack) {

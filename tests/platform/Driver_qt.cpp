@@ -436,6 +436,9 @@ std::span<const KnownFailure> KnownFailures() {
          "IsWindowEnabled(owner) stays TRUE while a message box is open (the box is "
          "application-modal, the owner is not disabled); Win32 disables the owner until the box "
          "closes"},
+        {"Conformance.ChoosingAComboItemNotifiesWithTheNewSelection",
+         "inside CBN_SELCHANGE from a mouse choice the edit part already shows the new entry; "
+         "Win32 still shows the old text there"},
         {"Conformance.CreationDeliversCreateSizeMoveInitThenShows",
          "inside WM_SHOWWINDOW(TRUE) IsWindowVisible answers TRUE, and CWnd::GetFocus is null "
          "after Create until the window is active; Win32: FALSE, and the first tab stop at once"},

@@ -153,7 +153,7 @@ void Probe::OnChangeOutput() {
 }
 
 void Probe::OnSelchangeFrom() {
-    events.push_back("from:" + std::to_string(m_from.GetCurSel()));
+    events.push_back("from:" + std::to_string(m_from.GetCurSel()) + ":" + m_from.GetWindowText());
 }
 
 BOOL ModalProbe::OnInitDialog() {
