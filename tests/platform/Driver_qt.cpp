@@ -113,6 +113,7 @@ void PollMessageBox() {
     auto handler = std::move(g_boxHandlers.front());
     g_boxHandlers.pop_front();
     handler();
+    Pump(); // the user's click comes a moment later
     QAbstractButton* button = box->defaultButton();
     if (button == nullptr && !box->buttons().isEmpty()) {
         button = box->buttons().front();

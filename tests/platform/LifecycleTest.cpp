@@ -116,8 +116,8 @@ TEST_F(Conformance, ModalDialogDisablesItsOwnerAndReturnsTheCode) {
     EXPECT_EQ(about.m_hWnd, nullptr);
 }
 
-// A message box is modal and owned by its window; closing it while the main window is hidden
-// does not end the application.
+// A message box is modal and owned by its window (disabled while the box is open); closing it
+// while the main window is hidden does not end the application.
 TEST_F(Conformance, MessageBoxWhileTheMainWindowIsHiddenDoesNotQuit) {
     ASSERT_NE(OpenMain(), nullptr);
     main->ShowWindow(SW_HIDE);
@@ -132,6 +132,14 @@ TEST_F(Conformance, MessageBoxWhileTheMainWindowIsHiddenDoesNotQuit) {
     EXPECT_NE(main->IsWindowEnabled(), FALSE);
     EXPECT_EQ(QuitMessage(), std::nullopt);
     EXPECT_NE(main->m_hWnd, nullptr);
+}
+
+// What is posted while a message box is open is delivered by the box's own loop.
+TEST_F(Conformance, MessageBoxRunsAMessageLoop) {
+    ASSERT_NE(OpenMain(), nullptr);
+    WhileNextMessageBox([&] { main->PostMessage(kTrayCallback, 9, 0); });
+    EXPECT_EQ(main->MessageBox("Unit not found.", "Mensuratrix", MB_OK), IDOK);
+    EXPECT_EQ(main->Trace({kTrayCallback}), Names{"TRAY 9 [v1 i0]"});
 }
 
 struct ModalEnding {
