@@ -137,10 +137,13 @@ public:
     }
 
     void Exit() {
+        const std::size_t boxes = hl::MessageBoxes().size();
         if (hl::Exists(m_wnd)) {
             m_dlg->SendMessage(WM_CLOSE);
         }
         hl::PumpMessages();
+        // The exit runs once: at most the state file's message.
+        MX_FUZZ_CHECK(hl::MessageBoxes().size() <= boxes + 1);
         MX_FUZZ_CHECK(!hl::Exists(m_wnd));
         MX_FUZZ_CHECK(hl::QuitPosted() && hl::QuitCode() == 0);
         MX_FUZZ_CHECK(hl::TrayIcons().empty());
@@ -224,6 +227,11 @@ private:
             return false;
         case 21:
             hl::PressKey(VK_F1);
+            return false;
+        case 22:
+            // The next message box (the exit's, when the state file cannot be written) gets
+            // another close request while it is open.
+            hl::WhileNextMessageBox([this] { m_dlg->PostMessage(WM_CLOSE, 0, 0); });
             return false;
         default:
             hl::TypeText(Ctl(IDC_INPUT), std::string(1, static_cast<char>(code)));
