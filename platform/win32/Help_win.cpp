@@ -5,6 +5,7 @@
 
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
+#include "platform/win32/Shell32.h"
 
 namespace mfx {
 
@@ -18,7 +19,7 @@ void CWnd::WinHelp(DWORD /*dwData*/, UINT nCmd) {
     const std::string page = app != nullptr ? app->m_pszHelpFilePath : std::string();
     bool opened = false;
     if (!page.empty()) {
-        const auto result = reinterpret_cast<INT_PTR>(::ShellExecuteA(
+        const auto result = reinterpret_cast<INT_PTR>(win32::CallShellExecute(
             win32::ToWin(m_hWnd), "open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
         opened = result > 32;
     }

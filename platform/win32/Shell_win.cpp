@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "platform/Shell.h"
+#include "platform/win32/Shell32.h"
 
 namespace mfx {
 
@@ -24,7 +25,7 @@ BOOL Shell_NotifyIcon(DWORD dwMessage, NOTIFYICONDATA* pnid) {
     data.hIcon = win32::ToWin(pnid->hIcon);
     std::copy(std::begin(pnid->szTip), std::end(pnid->szTip), data.szTip);
     data.szTip[std::size(pnid->szTip) - 1] = '\0';
-    return ::Shell_NotifyIconA(dwMessage, &data);
+    return win32::CallShellNotifyIcon(dwMessage, &data);
 }
 
 UINT TrackTrayMenu(UINT nIDMenu, HWND owner) {

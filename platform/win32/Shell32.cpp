@@ -1,0 +1,37 @@
+#include "platform/win32/Shell32.h"
+
+namespace mfx::win32 {
+
+namespace {
+
+template <typename Function> Function Find(const char* name) {
+    // Loaded once and kept: the process ends with it.
+    static const ::HMODULE shell32 = ::LoadLibraryA("shell32.dll");
+    if (shell32 == nullptr) {
+        return nullptr;
+    }
+    // Through void(*)(): GetProcAddress's type says nothing of the function's real one.
+    return reinterpret_cast<Function>(
+        reinterpret_cast<void (*)()>(::GetProcAddress(shell32, name)));
+}
+
+} // namespace
+
+::BOOL CallShellNotifyIcon(::DWORD message, ::NOTIFYICONDATAA* data) {
+    using Function = ::BOOL(WINAPI*)(::DWORD, ::NOTIFYICONDATAA*);
+    static const Function function = Find<Function>("Shell_NotifyIconA");
+    return function != nullptr ? function(message, data) : FALSE;
+}
+
+::HINSTANCE CallShellExecute(::HWND owner, const char* verb, const char* file,
+                             const char* parameters, const char* folder, int show) {
+    using Function =
+        ::HINSTANCE(WINAPI*)(::HWND, const char*, const char*, const char*, const char*, int);
+    static const Function function = Find<Function>("ShellExecuteA");
+    if (function == nullptr) {
+        return reinterpret_cast<::HINSTANCE>(static_cast<INT_PTR>(SE_ERR_DLLNOTFOUND));
+    }
+    return function(owner, verb, file, parameters, folder, show);
+}
+
+} // namespace mfx::win32
