@@ -3,12 +3,16 @@
  * machine does meanwhile falls on all of them alike. A first round warms the caches and is not
  * counted. The time runs from fork to the MapNotify of a top-level window with the program's
  * window name, watched on the root window (a poll, as xdotool --sync does it, is far too
- * coarse for this). After each start the program is left running a moment, then ended; its
+ * coarse for this). At the map, the processor time that the program's threads have used so far
+ * is read from /proc (schedstat, in nanoseconds): on a busy machine it varies less than the
+ * time on the clock. After each start the program is left running a moment, then ended; its
  * peak resident memory comes from wait4.
  *   map-timer ROUNDS FOLDER LABEL TITLE PROGRAM [LABEL TITLE PROGRAM ...]
  * Prints each program's median and interquartile range, then the first program's per-round
- * ratio to each of the others (time and peak memory) as median and interquartile range. */
+ * ratio to each of the others (time, processor time and peak memory) as median and
+ * interquartile range. */
 #include <X11/Xlib.h>
+#include <dirent.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -26,6 +30,7 @@ struct Program {
     const char* title;
     const char* path;
     double ms[kMaxRounds];
+    double cpu[kMaxRounds];
     double mib[kMaxRounds];
 };
 
@@ -95,9 +100,40 @@ static double wait_for_map(Display* dpy, const char* title, double deadline) {
     }
 }
 
-/* One start: the time to the mapped window and the peak memory; 0 on success. */
+/* The processor time of the process's threads so far, in milliseconds (threads that have
+ * ended are not counted). */
+static double cpu_ms(pid_t pid) {
+    char path[64];
+    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+    DIR* tasks = opendir(path);
+    if (tasks == NULL) {
+        return 0;
+    }
+    double total = 0;
+    struct dirent* task;
+    while ((task = readdir(tasks)) != NULL) {
+        if (task->d_name[0] == '.') {
+            continue;
+        }
+        char stat_path[340];
+        snprintf(stat_path, sizeof stat_path, "%s/%s/schedstat", path, task->d_name);
+        FILE* f = fopen(stat_path, "r");
+        unsigned long long ns = 0;
+        if (f != NULL) {
+            if (fscanf(f, "%llu", &ns) == 1) {
+                total += (double)ns / 1e6;
+            }
+            fclose(f);
+        }
+    }
+    closedir(tasks);
+    return total;
+}
+
+/* One start: the time to the mapped window, the processor time until then and the peak
+ * memory; 0 on success. */
 static int run_once(Display* dpy, const char* folder, const struct Program* p, double* ms,
-                    double* mib) {
+                    double* cpu, double* mib) {
     const double start = now_ms();
     const pid_t pid = fork();
     if (pid == 0) {
@@ -109,6 +145,7 @@ static int run_once(Display* dpy, const char* folder, const struct Program* p, d
         _exit(127);
     }
     const double mapped = wait_for_map(dpy, p->title, start + 10000.0);
+    *cpu = cpu_ms(pid);
     usleep(300 * 1000); /* let it settle: the peak includes its first moments */
     kill(pid, SIGTERM);
     int status = 0;
@@ -160,14 +197,15 @@ int main(int argc, char** argv) {
             printf("  round %2d:", round + 1);
         }
         for (int i = 0; i < count; ++i) {
-            double ms = 0, mib = 0;
-            if (run_once(dpy, folder, &programs[i], &ms, &mib) != 0) {
+            double ms = 0, cpu = 0, mib = 0;
+            if (run_once(dpy, folder, &programs[i], &ms, &cpu, &mib) != 0) {
                 return 1;
             }
             if (round >= 0) {
                 programs[i].ms[round] = ms;
+                programs[i].cpu[round] = cpu;
                 programs[i].mib[round] = mib;
-                printf(" %7.1f ms %5.1f MiB", ms, mib);
+                printf(" %6.1f ms (%5.1f) %5.1f MiB", ms, cpu, mib);
             }
         }
         if (round >= 0) {
@@ -176,30 +214,36 @@ int main(int argc, char** argv) {
         }
     }
 
-    printf("\nto the window mapped, %d rounds (median [first quartile, third quartile]):\n",
+    printf("\nto the window mapped, %d rounds (median [first quartile, third quartile]); "
+           "processor time until then in ():\n",
            rounds);
     for (int i = 0; i < count; ++i) {
-        double t[3], m[3];
+        double t[3], c[3], m[3];
         summarise(programs[i].ms, rounds, t);
+        summarise(programs[i].cpu, rounds, c);
         summarise(programs[i].mib, rounds, m);
-        printf("  %-28s %6.1f ms [%6.1f, %6.1f]   peak RSS %5.1f MiB [%5.1f, %5.1f]\n",
-               programs[i].label, t[0], t[1], t[2], m[0], m[1], m[2]);
+        printf("  %-24s %6.1f ms [%6.1f, %6.1f] (%5.1f [%5.1f, %5.1f])   peak RSS %5.1f MiB "
+               "[%5.1f, %5.1f]\n",
+               programs[i].label, t[0], t[1], t[2], c[0], c[1], c[2], m[0], m[1], m[2]);
     }
     if (count > 1) {
         printf("%s against each, ratio per round (median [first quartile, third quartile]):\n",
                programs[0].label);
     }
     for (int i = 1; i < count; ++i) {
-        double time_ratio[kMaxRounds], mib_ratio[kMaxRounds];
+        double time_ratio[kMaxRounds], cpu_ratio[kMaxRounds], mib_ratio[kMaxRounds];
         for (int r = 0; r < rounds; ++r) {
             time_ratio[r] = programs[0].ms[r] / programs[i].ms[r];
+            cpu_ratio[r] = programs[i].cpu[r] > 0 ? programs[0].cpu[r] / programs[i].cpu[r] : 0;
             mib_ratio[r] = programs[0].mib[r] / programs[i].mib[r];
         }
-        double t[3], m[3];
+        double t[3], c[3], m[3];
         summarise(time_ratio, rounds, t);
+        summarise(cpu_ratio, rounds, c);
         summarise(mib_ratio, rounds, m);
-        printf("  / %-26s time %.3f [%.3f, %.3f]   peak RSS %.3f [%.3f, %.3f]\n", programs[i].label,
-               t[0], t[1], t[2], m[0], m[1], m[2]);
+        printf("  / %-24s time %.3f [%.3f, %.3f]   processor %.3f [%.3f, %.3f]   peak RSS %.3f "
+               "[%.3f, %.3f]\n",
+               programs[i].label, t[0], t[1], t[2], c[0], c[1], c[2], m[0], m[1], m[2]);
     }
     XCloseDisplay(dpy);
     return 0;
