@@ -91,6 +91,9 @@ struct ScreenState {
 };
 ScreenState OnScreen(HWND top);
 
+// Where a top-level window is on the screen, frame included, in pixels.
+RECT ScreenRect(HWND top);
+
 // How a menu command's check mark looks.
 enum class MenuMark {
     Absent,   // no such command

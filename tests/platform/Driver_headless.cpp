@@ -109,6 +109,10 @@ ScreenState OnScreen(HWND top) {
     return {hl::Exists(top) && hl::IsVisible(top), hl::IsMinimized(top), false};
 }
 
+RECT ScreenRect(HWND top) {
+    return hl::WindowRect(top);
+}
+
 namespace {
 const hl::MenuEntry* FindEntry(const std::vector<hl::MenuEntry>& entries, UINT id) {
     for (const hl::MenuEntry& e : entries) {

@@ -382,6 +382,15 @@ ScreenState OnScreen(HWND top) {
     return {iconic || normal, iconic, true};
 }
 
+RECT ScreenRect(HWND top) {
+    const QWidget* w = hooks::WidgetOf(top);
+    if (w == nullptr) {
+        return {};
+    }
+    const QRect r = w->frameGeometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
 MenuMark MenuMarkOf(HWND top, UINT id) {
     const QAction* action = hooks::MenuActionOf(top, id);
     if (action == nullptr) {
@@ -431,6 +440,9 @@ std::span<const KnownFailure> KnownFailures() {
     static const KnownFailure onX[] = {
         {"Sequences/ShowWindowSequence.MessagesAndState/MinimizeWmRestoreHideShow", kIconicHint},
         {"Conformance.TrayRoundTripAfterATaskbarRestoreBringsTheWindowBackNormal", kIconicHint},
+        {"Conformance.ModalDialogIsCentredOverItsOwner",
+         "the modal dialog's frame sits about half a title bar above the owner's centre (placed "
+         "before the window manager framed it); Win32 centres the window rectangle"},
     };
     static const KnownFailure known[] = {
         {"Conformance.MessageBoxWhileTheMainWindowIsHiddenDoesNotQuit",

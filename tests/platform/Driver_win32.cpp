@@ -454,6 +454,12 @@ ScreenState OnScreen(HWND top) {
     return {::IsWindow(w) && ::IsWindowVisible(w), ::IsIconic(w) != FALSE, false};
 }
 
+RECT ScreenRect(HWND top) {
+    ::RECT r{};
+    ::GetWindowRect(ToWin(top), &r);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
 MenuMark MenuMarkOf(HWND top, UINT id) {
     const ::HMENU menu = ::GetMenu(ToWin(top));
     const UINT state = menu != nullptr ? ::GetMenuState(menu, id, MF_BYCOMMAND) : 0xFFFFFFFFu;

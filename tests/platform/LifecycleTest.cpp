@@ -1,6 +1,7 @@
 // A dialog's life: the order of the messages on creation, a creation refused by WM_CREATE,
 // the focus after WM_INITDIALOG, EndDialog on modeless and modal dialogs, modal owners, and
 // the order of the messages on destruction.
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -184,6 +185,28 @@ const ModalEnding kModalEndings[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Modal, ModalEndings, ::testing::ValuesIn(kModalEndings),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// The modal dialog is centred over its owner.
+TEST_F(Conformance, ModalDialogIsCentredOverItsOwner) {
+    ASSERT_NE(OpenMain(), nullptr);
+    const RECT owner = ScreenRect(main->m_hWnd);
+    RECT shown{};
+    OnNextModal([&](HWND dialog) { shown = ScreenRect(dialog); });
+    ModalProbe about;
+    about.DoModal();
+    ASSERT_GT(shown.right - shown.left, 0);
+    // Centres within a few pixels: frames and rounding differ between window systems.
+    const auto centreX = [](const RECT& r) { return (r.left + r.right) / 2; };
+    const auto centreY = [](const RECT& r) { return (r.top + r.bottom) / 2; };
+    const auto show = [](const RECT& r) {
+        return std::to_string(r.left) + "," + std::to_string(r.top) + " " +
+               std::to_string(r.right - r.left) + "x" + std::to_string(r.bottom - r.top);
+    };
+    EXPECT_LE(std::labs(centreX(shown) - centreX(owner)), 8L)
+        << "dialog " << show(shown) << ", owner " << show(owner);
+    EXPECT_LE(std::labs(centreY(shown) - centreY(owner)), 8L)
+        << "dialog " << show(shown) << ", owner " << show(owner);
+}
 
 // A modal dialog given an owner is owned by it: that window is disabled, the main one not.
 TEST_F(Conformance, ModalDialogWithAGivenOwnerDisablesThatOwner) {
