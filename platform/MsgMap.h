@@ -59,6 +59,8 @@ public:                                                                         
 #define ON_COMMAND(id, memberFxn) MFX_ON_NOTIFY_(0, id, memberFxn)
 #define ON_BN_CLICKED(id, memberFxn) MFX_ON_NOTIFY_(BN_CLICKED, id, memberFxn)
 #define ON_CBN_SELCHANGE(id, memberFxn) MFX_ON_NOTIFY_(CBN_SELCHANGE, id, memberFxn)
+#define ON_CBN_EDITCHANGE(id, memberFxn) MFX_ON_NOTIFY_(CBN_EDITCHANGE, id, memberFxn)
+#define ON_CBN_KILLFOCUS(id, memberFxn) MFX_ON_NOTIFY_(CBN_KILLFOCUS, id, memberFxn)
 #define ON_EN_CHANGE(id, memberFxn) MFX_ON_NOTIFY_(EN_CHANGE, id, memberFxn)
 #define ON_LBN_DBLCLK(id, memberFxn) MFX_ON_NOTIFY_(LBN_DBLCLK, id, memberFxn)
 

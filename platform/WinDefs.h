@@ -118,6 +118,12 @@ using LPCREATESTRUCT = CREATESTRUCT*;
 #ifndef CBN_SELCHANGE
 #define CBN_SELCHANGE 1
 #endif
+#ifndef CBN_EDITCHANGE
+#define CBN_SETFOCUS 3
+#define CBN_KILLFOCUS 4
+#define CBN_EDITCHANGE 5
+#define CBN_DROPDOWN 7
+#endif
 #ifndef EN_CHANGE
 #define EN_CHANGE 0x0300
 #endif
@@ -127,6 +133,10 @@ using LPCREATESTRUCT = CREATESTRUCT*;
 #endif
 
 // Control messages and results
+#ifndef CB_GETEDITSEL
+#define CB_GETEDITSEL 0x0140
+#define CB_SETEDITSEL 0x0142
+#endif
 #ifndef CB_ADDSTRING
 #define WM_GETICON 0x007F
 #define EM_GETSEL 0x00B0

@@ -280,6 +280,19 @@ std::string CComboBox::GetLBText(int nIndex) const {
     return ItemText(*this, CB_GETLBTEXTLEN, CB_GETLBTEXT, nIndex);
 }
 
+void CComboBox::GetEditSel(int& nStartChar, int& nEndChar) const {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessage(CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    nStartChar = static_cast<int>(start);
+    nEndChar = static_cast<int>(end);
+}
+
+void CComboBox::SetEditSel(int nStartChar, int nEndChar) {
+    SendMessage(CB_SETEDITSEL, 0,
+                MAKELPARAM(static_cast<unsigned>(nStartChar), static_cast<unsigned>(nEndChar)));
+}
+
 // CListBox
 
 int CListBox::AddString(std::string_view text) {

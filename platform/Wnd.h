@@ -122,6 +122,10 @@ public:
     int GetCurSel() const;      // CB_ERR when nothing is selected
     int GetCount() const;
     std::string GetLBText(int nIndex) const;
+    // The selection in the edit part (CB_GETEDITSEL, CB_SETEDITSEL): start -1 removes it, end
+    // -1 means the end of the text.
+    void GetEditSel(int& nStartChar, int& nEndChar) const;
+    void SetEditSel(int nStartChar, int nEndChar);
 };
 
 class CListBox : public CWnd {

@@ -53,6 +53,13 @@ BEGIN_MESSAGE_MAP(CConverterDlg, CDialog)
     // The session's end keeps the run mode (OnEndSession).
     ON_WM_QUERYENDSESSION()
     ON_WM_ENDSESSION()
+    // What is typed into a list chooses its entry (OnEditchange...).
+    ON_CBN_EDITCHANGE(IDC_CATEGORY, OnEditchangeCategory)
+    ON_CBN_EDITCHANGE(IDC_FROM_UNIT, OnEditchangeFrom)
+    ON_CBN_EDITCHANGE(IDC_TO_UNIT, OnEditchangeTo)
+    ON_CBN_KILLFOCUS(IDC_CATEGORY, OnKillfocusList)
+    ON_CBN_KILLFOCUS(IDC_FROM_UNIT, OnKillfocusList)
+    ON_CBN_KILLFOCUS(IDC_TO_UNIT, OnKillfocusList)
 END_MESSAGE_MAP()
 // clang-format on
 

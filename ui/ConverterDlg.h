@@ -4,11 +4,20 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "catalogue/Catalogue.h"
 #include "platform/Dialog.h"
 #include "platform/Shell.h"
 #include "state/RunMode.h"
+
+// The entry that a text typed into a list chooses: the first whose text begins with it,
+// ignoring the case of A-Z; when none does, the first that begins with the longest beginning
+// of it that some entry begins with (so an empty text chooses the first entry); -1 for no
+// entries.
+int EntryForTypedText(const std::vector<std::string>& entries, std::string_view typed);
 
 class CConverterDlg : public mfx::CDialog {
 public:
@@ -50,6 +59,12 @@ protected:
     void OnCopy();
     void Convert();
 
+    // Typing in the lists
+    void OnEditchangeCategory();
+    void OnEditchangeFrom();
+    void OnEditchangeTo();
+    void OnKillfocusList();
+
     // Run modes and the tray
     void LoadState();
     void SaveState();
@@ -76,6 +91,9 @@ protected:
 
 private:
     std::span<const mx::Category> Categories() const;
+    // Selects the entry that the text typed into the list chooses (EntryForTypedText), the text
+    // and its selection left as typed; the entry, or CB_ERR for an empty list.
+    int SelectTypedEntry(mfx::CComboBox& list);
     // The unit at a list position of the current category, or null when there is none.
     const mx::Unit* CurrentUnit(int nIndex) const;
     // Registers the tray icon; false when the shell refuses it.

@@ -2,6 +2,7 @@
 // EDIT, COMBOBOX (CBS_DROPDOWN: a list and an edit part), LISTBOX, BUTTON. STATIC needs only
 // the system default.
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "platform/Styles.h"
@@ -81,6 +82,26 @@ std::optional<std::string> ClipboardTextFor(HWND reader) {
     const auto& bytes = w.clipboardText->bytes;
     const auto nul = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
     return std::string(bytes.begin(), nul);
+}
+
+// The first entry that begins with the text, ignoring case, as LB_FINDSTRING finds it; -1 for
+// none and for an empty text.
+int FirstBeginningWith(const std::vector<std::string>& items, const std::string& text) {
+    if (text.empty()) {
+        return -1;
+    }
+    const auto lower = [](char c) {
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string& item = items[i];
+        if (item.size() >= text.size() &&
+            std::equal(text.begin(), text.end(), item.begin(),
+                       [&](char a, char b) { return lower(a) == lower(b); })) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
 }
 
 LRESULT CopyItem(const std::vector<std::string>& items, WPARAM index, LPARAM buffer, LRESULT err) {
@@ -203,10 +224,36 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case EM_SETSEL: // the edit part's selection (CB_SETEDITSEL on Win32)
         SetSelection(r, wParam, lParam);
         return 0;
+    case CB_SETEDITSEL: {
+        const auto packed = static_cast<std::uintptr_t>(lParam);
+        SetSelection(r, static_cast<WPARAM>(static_cast<short>(LOWORD(packed))),
+                     static_cast<LPARAM>(static_cast<short>(HIWORD(packed))));
+        return TRUE;
+    }
+    case CB_GETEDITSEL: {
+        const auto start = static_cast<DWORD>(SelMin(r));
+        const auto end = static_cast<DWORD>(SelMax(r));
+        if (wParam != 0) {
+            *reinterpret_cast<DWORD*>(wParam) = start;
+        }
+        if (lParam != 0) {
+            *reinterpret_cast<DWORD*>(lParam) = end;
+        }
+        return static_cast<LRESULT>(MAKELPARAM(start, end));
+    }
     case WM_CHAR:
         if (TypeChar(r, static_cast<char>(wParam))) {
+            // Win32's combo box lets its list follow the edit part: the first entry that
+            // begins with the text while the list is dropped down, no entry while it is closed.
+            r.curSel = r.droppedDown ? FirstBeginningWith(r.items, r.text) : -1;
             Notify(hwnd, kCbnEditChange);
         }
+        return 0;
+    case WM_SETFOCUS:
+        Notify(hwnd, CBN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        Notify(hwnd, CBN_KILLFOCUS);
         return 0;
     default:
         return SystemDefault(hwnd, message, wParam, lParam);

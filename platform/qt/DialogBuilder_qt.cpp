@@ -126,11 +126,9 @@ void CreateControls(DialogWindow& d) {
         QWidget* w = control->widget;
         int height = Y(d, t.cy);
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            // A combo box's template height includes its dropped-down list.
-            const int closed = combo->sizeHint().height();
-            const int item = QFontMetrics(combo->font()).height() + 2;
-            combo->setMaxVisibleItems(std::max(1, (height - closed) / std::max(1, item)));
-            height = closed;
+            // A combo box's template height includes its dropped-down list, which shows 15
+            // entries whatever the template says (ComboControl_qt.cpp), as on Win32.
+            height = combo->sizeHint().height();
         }
         if ((t.style & style::kSsTypeMask) != style::kSsIcon || !w->inherits("QLabel")) {
             w->setGeometry(X(d, t.x), Y(d, t.y), X(d, t.cx), height);

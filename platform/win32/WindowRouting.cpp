@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/win32/DroppedList.h"
 #include "platform/win32/Placement.h"
 
 namespace mfx::win32 {
@@ -66,6 +67,9 @@ std::unordered_map<::HWND, ::WNDPROC>& Originals() {
         }
         Originals().erase(hWnd);
         return result;
+    }
+    if (message == WM_COMMAND && HIWORD(wParam) == CBN_DROPDOWN && lParam != 0) {
+        FitDroppedList(reinterpret_cast<::HWND>(lParam));
     }
     const ::LRESULT result = DispatchMessageTo(wnd, message, wParam, lParam);
     if (message == WM_DESTROY) {

@@ -7,6 +7,8 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "platform/qt/Shell_qt.h"
@@ -107,6 +109,57 @@ TEST_F(UsabilityTest, TheTrayIconsMenuRestoresAndExits) {
     RightClickTrayIcon(icon, 'x');
     EXPECT_EQ(Main(), nullptr);
     EXPECT_EQ(Read("ConvStat.Dat"), std::optional<std::string>("0"));
+}
+
+TEST_F(UsabilityTest, TypingInAListChoosesTheEntryAndTheFocusLeavingShowsIt) {
+    QTest::keyClicks(Control<QLineEdit>(IDC_INPUT), "100");
+    auto* from = Control<QComboBox>(IDC_FROM_UNIT);
+    from->setFocus();
+    from->lineEdit()->selectAll();
+    QTest::keyClicks(from->lineEdit(), "degree F");
+    EXPECT_EQ(from->currentIndex(), 2);
+    EXPECT_EQ(Text(IDC_OUTPUT), "37.7778");
+    EXPECT_EQ(from->currentText(), QStringLiteral("degree F"));
+
+    Control<QLineEdit>(IDC_INPUT)->setFocus();
+    ASSERT_TRUE(WaitFor([&] { return from->currentText() == "degree Fahrenheit (degF)"; }))
+        << from->currentText().toStdString();
+    EXPECT_EQ(from->currentIndex(), 2);
+
+    auto* category = Control<QComboBox>(IDC_CATEGORY);
+    category->setFocus();
+    category->lineEdit()->selectAll();
+    QTest::keyClicks(category->lineEdit(), "len");
+    EXPECT_EQ(category->currentIndex(), 0);
+    EXPECT_EQ(from->itemText(0), QStringLiteral("metre (m)"));
+}
+
+// The shipped catalogue, whose Pressure has the longest unit name.
+class ShippedListsTest : public QtProgram {};
+
+TEST_F(ShippedListsTest, ADroppedListIsWideEnoughForItsLongestEntryAndFifteenTall) {
+    std::ifstream shipped(MX_SHIPPED_CATALOGUE, std::ios::binary);
+    ASSERT_TRUE(shipped) << MX_SHIPPED_CATALOGUE;
+    Write("ConvData.Dat", std::string(std::istreambuf_iterator<char>(shipped), {}));
+    Write("ConvStat.Dat", "0");
+    ASSERT_TRUE(Start());
+    auto* category = Control<QComboBox>(IDC_CATEGORY);
+    category->setFocus();
+    category->lineEdit()->selectAll();
+    QTest::keyClicks(category->lineEdit(), "Pressure");
+    QComboBox* from = Control<QComboBox>(IDC_FROM_UNIT);
+    const QString longest = QStringLiteral("kilogram-force per square centimetre (kgf/cm^2)");
+    ASSERT_NE(from->findText(longest), -1);
+
+    from->showPopup();
+    QAbstractItemView* view = from->view();
+    ASSERT_TRUE(WaitFor([view] { return view->isVisible(); }));
+    EXPECT_GE(view->viewport()->width(), view->fontMetrics().horizontalAdvance(longest));
+    EXPECT_GT(view->width(), from->width());
+    const int rowHeight = view->sizeHintForRow(0);
+    ASSERT_GT(rowHeight, 0);
+    EXPECT_EQ(view->viewport()->height() / rowHeight, 15);
+    from->hidePopup();
 }
 
 } // namespace

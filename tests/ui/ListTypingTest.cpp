@@ -1,0 +1,120 @@
+// Typing into the lists' edit parts: the typed text chooses the entry, with the effects of
+// choosing it from the list, and the edit part shows the chosen entry once the focus leaves.
+#include "tests/ui/ConverterFixture.h"
+
+namespace mx::test {
+namespace {
+
+namespace hl = mfx::headless;
+using mx::test::PrintTo;
+
+struct TypedCase {
+    const char* name;
+    int list;
+    std::string_view typed;
+    std::vector<int> selections; // category, source, target afterwards
+    std::string result;          // for the input 100
+    std::string shownAfterwards; // the list's edit part once the focus has left
+};
+
+class TypedIntoAList : public ConverterTest, public ::testing::WithParamInterface<TypedCase> {
+protected:
+    void SetUp() override {
+        StartNormally();
+        ASSERT_TRUE(Type("100"));
+        ASSERT_EQ(Selections(), (std::vector<int>{kTemperature, kCelsius, kCelsius}));
+    }
+};
+
+TEST_P(TypedIntoAList, ChoosesTheEntryAndTheResultFollows) {
+    const TypedCase& c = GetParam();
+    const mfx::HWND list = Ctl(c.list);
+    ASSERT_TRUE(hl::ClickInto(list));
+    ASSERT_TRUE(hl::SelectAll(list));
+    ASSERT_TRUE(hl::TypeText(list, c.typed));
+
+    EXPECT_EQ(Selections(), c.selections);
+    EXPECT_EQ(Result(), c.result);
+    // While the focus stays, the text is the user's, caret and all.
+    EXPECT_EQ(hl::Text(list), c.typed);
+    EXPECT_EQ(hl::Selection(list), (std::pair<int, int>{static_cast<int>(c.typed.size()),
+                                                        static_cast<int>(c.typed.size())}));
+
+    ASSERT_TRUE(hl::ClickInto(Ctl(IDC_INPUT)));
+    EXPECT_EQ(hl::Text(list), c.shownAfterwards);
+    EXPECT_EQ(Selections(), c.selections);
+    // The next conversion uses what the lists show.
+    ASSERT_TRUE(Type("100"));
+    EXPECT_EQ(Result(), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedIntoAList,
+                         ::testing::Values(TypedCase{"SourceByTheBeginningOfItsName",
+                                                     IDC_FROM_UNIT,
+                                                     "degree F",
+                                                     {kTemperature, kFahrenheit, kCelsius},
+                                                     "37.7778",
+                                                     "degree Fahrenheit (degF)"},
+                                           TypedCase{"CapitalsOfAtoZDoNotMatter",
+                                                     IDC_FROM_UNIT,
+                                                     "DEGREE f",
+                                                     {kTemperature, kFahrenheit, kCelsius},
+                                                     "37.7778",
+                                                     "degree Fahrenheit (degF)"},
+                                           TypedCase{"TargetToo",
+                                                     IDC_TO_UNIT,
+                                                     "kel",
+                                                     {kTemperature, kCelsius, kKelvin},
+                                                     "373.15",
+                                                     "kelvin (K)"},
+                                           TypedCase{
+                                               "ATypingErrorAtTheEndKeepsWhatTheTextChoseBefore",
+                                               IDC_FROM_UNIT,
+                                               "kelvinx",
+                                               {kTemperature, kKelvin, kCelsius},
+                                               "-173.15",
+                                               "kelvin (K)"},
+                                           TypedCase{"TheFirstOfSeveralEntriesThatBeginSo",
+                                                     IDC_TO_UNIT,
+                                                     "degree",
+                                                     {kTemperature, kCelsius, kCelsius},
+                                                     "100",
+                                                     "degree Celsius (degC)"},
+                                           TypedCase{"AnotherCategoryFillsTheUnitLists",
+                                                     IDC_CATEGORY,
+                                                     "len",
+                                                     {kLength, kMetre, kMetre},
+                                                     "100",
+                                                     "Length"}),
+                         CaseName{});
+
+using ListTyping = ConverterTest;
+
+TEST_F(ListTyping, TypingTheCurrentCategoryKeepsTheChosenUnits) {
+    StartNormally();
+    ASSERT_TRUE(Choose(IDC_FROM_UNIT, kFahrenheit));
+    ASSERT_TRUE(Type("100"));
+    const mfx::HWND list = Ctl(IDC_CATEGORY);
+    ASSERT_TRUE(hl::SelectAll(list));
+    ASSERT_TRUE(hl::TypeText(list, "Temp"));
+    EXPECT_EQ(Selections(), (std::vector<int>{kTemperature, kFahrenheit, kCelsius}));
+    EXPECT_EQ(Result(), "37.7778");
+}
+
+TEST_F(ListTyping, ATypedCategoryIsShownOverItsOwnUnitsOnly) {
+    StartNormally();
+    const mfx::HWND list = Ctl(IDC_CATEGORY);
+    ASSERT_TRUE(hl::SelectAll(list));
+    // Key by key: every state of the text chooses a category whose units the lists hold.
+    for (const char key : std::string_view("Length")) {
+        ASSERT_TRUE(hl::TypeText(list, std::string_view(&key, 1)));
+        const int category = Sel(IDC_CATEGORY);
+        ASSERT_NE(category, CB_ERR);
+        EXPECT_EQ(Items(IDC_FROM_UNIT).size(), 3u);
+        EXPECT_EQ(Items(IDC_FROM_UNIT)[0], category == kLength ? "metre (m)" : "kelvin (K)");
+    }
+    EXPECT_EQ(Sel(IDC_CATEGORY), kLength);
+}
+
+} // namespace
+} // namespace mx::test

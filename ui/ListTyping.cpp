@@ -1,0 +1,95 @@
+// Typing in the lists' edit parts: the typed text chooses the entry, as choosing it from the
+// list would, so that what a list shows and what the conversion uses never disagree; when the
+// focus leaves a list, its edit part shows the chosen entry again.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/ConverterDlg.h"
+
+using namespace mfx;
+
+namespace {
+
+char FoldAtoZ(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool BeginsWith(std::string_view text, std::string_view start) {
+    return text.size() >= start.size() &&
+           std::equal(start.begin(), start.end(), text.begin(),
+                      [](char a, char b) { return FoldAtoZ(a) == FoldAtoZ(b); });
+}
+
+} // namespace
+
+int EntryForTypedText(const std::vector<std::string>& entries, std::string_view typed) {
+    // The whole text first, then ever shorter beginnings of it: a typing error at the end
+    // keeps the entry that the text chose before it.
+    for (std::size_t length = typed.size();; --length) {
+        const std::string_view start = typed.substr(0, length);
+        const auto it = std::find_if(entries.begin(), entries.end(), [start](const std::string& e) {
+            return BeginsWith(e, start);
+        });
+        if (it != entries.end()) {
+            return static_cast<int>(it - entries.begin());
+        }
+        if (length == 0) {
+            return -1;
+        }
+    }
+}
+
+int CConverterDlg::SelectTypedEntry(CComboBox& list) {
+    std::vector<std::string> entries;
+    const int count = list.GetCount();
+    for (int i = 0; i < count; ++i) {
+        entries.push_back(list.GetLBText(i));
+    }
+    const std::string typed = list.GetWindowText();
+    const int entry = EntryForTypedText(entries, typed);
+    if (entry < 0) {
+        return CB_ERR;
+    }
+    int selStart = 0;
+    int selEnd = 0;
+    list.GetEditSel(selStart, selEnd);
+    // Selecting puts the entry's text into the edit part; the user's text and caret go back.
+    list.SetCurSel(entry);
+    list.SetWindowText(typed);
+    list.SetEditSel(selStart, selEnd);
+    return entry;
+}
+
+void CConverterDlg::OnEditchangeCategory() {
+    const int previous = m_nCategory;
+    if (SelectTypedEntry(m_cbCategory) == CB_ERR) {
+        return;
+    }
+    // Another category fills the unit lists; the same one keeps the units the user chose.
+    if (m_cbCategory.GetCurSel() != previous) {
+        OnSelchangeCategory();
+    }
+}
+
+void CConverterDlg::OnEditchangeFrom() {
+    if (SelectTypedEntry(m_cbFrom) != CB_ERR) {
+        Convert();
+    }
+}
+
+void CConverterDlg::OnEditchangeTo() {
+    if (SelectTypedEntry(m_cbTo) != CB_ERR) {
+        Convert();
+    }
+}
+
+void CConverterDlg::OnKillfocusList() {
+    for (CComboBox* list : {&m_cbCategory, &m_cbFrom, &m_cbTo}) {
+        const int selected = list->GetCurSel();
+        if (selected != CB_ERR && list->GetWindowText() != list->GetLBText(selected)) {
+            list->SetCurSel(selected);
+        }
+    }
+}
