@@ -514,7 +514,15 @@ HWND FocusedControl() {
 }
 
 std::span<const KnownFailure> KnownFailures() {
-    return {};
+    // Wine's faults, not the framework's: each shown by a plain Win32 program under the same
+    // Wine (the reason says how).
+    static const KnownFailure known[] = {
+        {"Clipboard/ClipboardBlocks.LockTextStopsAtTheFirstNul/NoNul",
+         "Wine fault: GetClipboardData(CF_TEXT) hands back a copy of the block (another handle "
+         "than SetClipboardData's, also in the process that set it) whose last byte is replaced "
+         "by NUL, so a block without NUL reads \"12.5 k\"; Windows gives the block as it was set"},
+    };
+    return known;
 }
 
 } // namespace mfx::conformance

@@ -99,6 +99,9 @@ const ClipboardBlock kBlocks[] = {
     {"BytesAfterTheNul", Bytes(std::string_view("4 m\0xyz\0", 8)), "4 m"},
     {"MicroSign", Bytes(std::string_view("5 \xB5m\0", 5)), "5 \xB5m"},
     {"OnlyANul", Bytes(std::string_view("\0", 1)), ""},
+    // Wine hands this block back with its last byte replaced by NUL: a fault of Wine's, listed
+    // in Driver_win32.cpp.
+    {"NoNul", Bytes("12.5 km"), "12.5 km"},
 };
 INSTANTIATE_TEST_SUITE_P(Clipboard, ClipboardBlocks, ::testing::ValuesIn(kBlocks),
                          [](const auto& p) { return std::string(p.param.name); });
