@@ -49,6 +49,15 @@ LPARAM TextParam(const std::string& text) {
     return reinterpret_cast<LPARAM>(text.c_str());
 }
 
+// EM_GETSEL and CB_GETEDITSEL: the selection's ends through two DWORDs.
+void ReadSelection(const CWnd& wnd, UINT message, int& nStartChar, int& nEndChar) {
+    DWORD start = 0;
+    DWORD end = 0;
+    wnd.SendMessage(message, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    nStartChar = static_cast<int>(start);
+    nEndChar = static_cast<int>(end);
+}
+
 // Fetches an item text by the LEN/GET message pair that combo and list boxes share.
 std::string ItemText(const CWnd& wnd, UINT lenMessage, UINT textMessage, int index) {
     const LRESULT len = wnd.SendMessage(lenMessage, static_cast<WPARAM>(index), 0);
@@ -242,11 +251,7 @@ void CEdit::SetSel(int nStartChar, int nEndChar, BOOL bNoScroll) {
 }
 
 void CEdit::GetSel(int& nStartChar, int& nEndChar) const {
-    DWORD start = 0;
-    DWORD end = 0;
-    SendMessage(EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    nStartChar = static_cast<int>(start);
-    nEndChar = static_cast<int>(end);
+    ReadSelection(*this, EM_GETSEL, nStartChar, nEndChar);
 }
 
 void CEdit::ScrollCaret() {
@@ -281,11 +286,7 @@ std::string CComboBox::GetLBText(int nIndex) const {
 }
 
 void CComboBox::GetEditSel(int& nStartChar, int& nEndChar) const {
-    DWORD start = 0;
-    DWORD end = 0;
-    SendMessage(CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    nStartChar = static_cast<int>(start);
-    nEndChar = static_cast<int>(end);
+    ReadSelection(*this, CB_GETEDITSEL, nStartChar, nEndChar);
 }
 
 void CComboBox::SetEditSel(int nStartChar, int nEndChar) {

@@ -39,6 +39,20 @@ int SelMax(const WindowHandle& r) {
     return std::max(r.selStart, r.selEnd);
 }
 
+// EM_GETSEL and CB_GETEDITSEL: the selection's ends into the two DWORDs the parameters point
+// to (either may be null), and both packed in the result.
+LRESULT ReportSelection(const WindowHandle& r, WPARAM wParam, LPARAM lParam) {
+    const auto start = static_cast<DWORD>(SelMin(r));
+    const auto end = static_cast<DWORD>(SelMax(r));
+    if (wParam != 0) {
+        *reinterpret_cast<DWORD*>(wParam) = start;
+    }
+    if (lParam != 0) {
+        *reinterpret_cast<DWORD*>(lParam) = end;
+    }
+    return static_cast<LRESULT>(MAKELPARAM(start, end));
+}
+
 // Replaces the selection with the text; the caret follows the inserted text. Returns whether
 // the text changed as an edit counts it (a replaced selection or inserted characters).
 bool ReplaceSelection(WindowHandle& r, std::string_view text) {
@@ -132,17 +146,8 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case EM_SETSEL:
         SetSelection(r, wParam, lParam);
         return 0;
-    case EM_GETSEL: {
-        const auto start = static_cast<DWORD>(SelMin(r));
-        const auto end = static_cast<DWORD>(SelMax(r));
-        if (wParam != 0) {
-            *reinterpret_cast<DWORD*>(wParam) = start;
-        }
-        if (lParam != 0) {
-            *reinterpret_cast<DWORD*>(lParam) = end;
-        }
-        return static_cast<LRESULT>(MAKELPARAM(start, end));
-    }
+    case EM_GETSEL:
+        return ReportSelection(r, wParam, lParam);
     case EM_SCROLLCARET:
         ++r.scrollCaretCount;
         return TRUE;
@@ -230,17 +235,8 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
                      static_cast<LPARAM>(static_cast<short>(HIWORD(packed))));
         return TRUE;
     }
-    case CB_GETEDITSEL: {
-        const auto start = static_cast<DWORD>(SelMin(r));
-        const auto end = static_cast<DWORD>(SelMax(r));
-        if (wParam != 0) {
-            *reinterpret_cast<DWORD*>(wParam) = start;
-        }
-        if (lParam != 0) {
-            *reinterpret_cast<DWORD*>(lParam) = end;
-        }
-        return static_cast<LRESULT>(MAKELPARAM(start, end));
-    }
+    case CB_GETEDITSEL:
+        return ReportSelection(r, wParam, lParam);
     case WM_CHAR:
         if (TypeChar(r, static_cast<char>(wParam))) {
             // Win32's combo box lets its list follow the edit part: the first entry that

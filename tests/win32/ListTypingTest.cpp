@@ -99,15 +99,7 @@ TEST_F(ListTyping, TheDroppedListIsWideEnoughForItsLongestEntryAndFifteenEntries
     EXPECT_GT(droppedWidth, field.right - field.left);
 
     // The dropped list is a window of its own, on the desktop.
-    HWND dropped = nullptr;
-    for (HWND w = FindWindowExA(nullptr, nullptr, "ComboLBox", nullptr); w != nullptr;
-         w = FindWindowExA(nullptr, w, "ComboLBox", nullptr)) {
-        DWORD process = 0;
-        GetWindowThreadProcessId(w, &process);
-        if (process == m_program->Id() && IsWindowVisible(w)) {
-            dropped = w;
-        }
-    }
+    const HWND dropped = VisibleWindowOfClass(m_program->Id(), "ComboLBox");
     ASSERT_NE(dropped, nullptr);
     RECT client{};
     GetClientRect(dropped, &client);

@@ -421,6 +421,19 @@ void SetClassDefault(const char* key, const std::string& value) {
 
 } // namespace
 
+HWND VisibleWindowOfClass(DWORD process, const char* className) {
+    HWND found = nullptr;
+    for (HWND w = FindWindowExA(nullptr, nullptr, className, nullptr); w != nullptr;
+         w = FindWindowExA(nullptr, w, className, nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner == process && IsWindowVisible(w)) {
+            found = w;
+        }
+    }
+    return found;
+}
+
 std::optional<POINT> FirstTrayIcon() {
     const HWND tray = FindWindowA(nullptr, "Wine System Tray");
     if (tray == nullptr || !IsWindowVisible(tray)) {

@@ -126,6 +126,9 @@ std::optional<ClipboardBlock> ClipboardText();
 // The screen position of the first icon in the notification area that Wine shows in a window
 // of its own when there is no desktop; nothing while that window is hidden (it has no icons).
 std::optional<POINT> FirstTrayIcon();
+// A visible top-level window of the process with the class name (the last one found), or null:
+// a popup menu ("#32768"), a dropped combo list ("ComboLBox").
+HWND VisibleWindowOfClass(DWORD process, const char* className);
 
 // Registers this driver as the open command of .html pages while it lives, so that the page
 // the program asks the shell to open is recorded (PAGE.opened holds PAGE) instead of shown.

@@ -17,18 +17,7 @@ protected:
                        " click " + std::to_string(button));
     }
     // The program's popup menu window, when one is up.
-    HWND OpenMenu() const {
-        HWND found = nullptr;
-        for (HWND w = FindWindowExA(nullptr, nullptr, "#32768", nullptr); w != nullptr;
-             w = FindWindowExA(nullptr, w, "#32768", nullptr)) {
-            DWORD process = 0;
-            GetWindowThreadProcessId(w, &process);
-            if (process == m_program->Id() && IsWindowVisible(w)) {
-                found = w;
-            }
-        }
-        return found;
-    }
+    HWND OpenMenu() const { return VisibleWindowOfClass(m_program->Id(), "#32768"); }
     // Puts the window into the tray and opens the icon's menu with the right button; the centre
     // of the menu's item (0 or 1), or nothing.
     std::optional<POINT> OpenTrayMenuItem(int item) {
