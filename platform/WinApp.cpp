@@ -7,7 +7,7 @@ namespace {
 CWinApp* g_app = nullptr;
 } // namespace
 
-CWinApp::CWinApp(const char* pszAppName) : m_pszAppName(pszAppName != nullptr ? pszAppName : "") {
+CWinApp::CWinApp(const char* pszAppName) : m_appName(pszAppName != nullptr ? pszAppName : "") {
     g_app = this;
 }
 

@@ -23,9 +23,9 @@ public:
 
     CWnd* m_pMainWnd = nullptr;
     // The application name: the executable's base name when none was given.
-    std::string m_pszAppName;
+    std::string m_appName;
     // The help page beside the executable: its path without extension, then ".html".
-    std::string m_pszHelpFilePath;
+    std::string m_helpFilePath;
     int m_nCmdShow = SW_SHOWNORMAL;
     // The quit message's code; Run stores it before calling ExitInstance.
     int m_nExitCode = 0;

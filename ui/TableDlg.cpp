@@ -20,8 +20,8 @@ template <std::size_t N> constexpr std::array<char, N> Blanks() {
 CTableDlg::CTableDlg(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent) {}
 
 INT_PTR CTableDlg::ShowTable(std::string_view text, std::string_view title) {
-    m_pszText = text;
-    m_pszTitle = title;
+    m_text = text;
+    m_title = title;
     return DoModal();
 }
 
@@ -31,11 +31,10 @@ void CTableDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CTableDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    SetWindowText(m_pszTitle);
-    for (const std::string_view row : mx::SplitTableText(m_pszText)) {
+    SetWindowText(m_title);
+    for (const std::string_view row : mx::SplitTableText(m_text)) {
         m_lbTable.AddString(row);
     }
-    m_pszText = m_pszText.substr(m_pszText.size());
     return TRUE;
 }
 

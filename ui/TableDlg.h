@@ -25,8 +25,9 @@ protected:
     // Fetches the selected row into the class's buffer and hands its value to the clipboard.
     void CopySelectedValue(std::span<char> copyBuffer, ValueRule valueOf);
 
-    std::string_view m_pszTitle;
-    std::string_view m_pszText;
+    // Set by ShowTable before the window exists; both texts are the caller's.
+    std::string_view m_title;
+    std::string_view m_text;
     mfx::CListBox m_lbTable;
 };
 

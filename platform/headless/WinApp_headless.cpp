@@ -56,10 +56,10 @@ int AfxWinMain(int argc, char** argv) {
     }
     const std::string exe =
         argc > 0 && argv != nullptr && argv[0] != nullptr ? argv[0] : "Mensuratrix";
-    if (app->m_pszAppName.empty()) {
-        app->m_pszAppName = BaseName(exe);
+    if (app->m_appName.empty()) {
+        app->m_appName = BaseName(exe);
     }
-    app->m_pszHelpFilePath = HelpPath(exe);
+    app->m_helpFilePath = HelpPath(exe);
     World& w = TheWorld();
     if (!app->InitInstance()) {
         if (app->m_pMainWnd != nullptr) {

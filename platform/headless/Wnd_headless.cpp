@@ -15,7 +15,7 @@ constexpr UINT kNotFound = 0xFFFFFFFFu;
 
 std::string AppName() {
     const CWinApp* app = AfxGetApp();
-    return app != nullptr && !app->m_pszAppName.empty() ? app->m_pszAppName : "Mensuratrix";
+    return app != nullptr && !app->m_appName.empty() ? app->m_appName : "Mensuratrix";
 }
 
 MenuItem* FindItem(MenuHandle* menu, UINT id) {
@@ -184,7 +184,7 @@ int CWnd::MessageBox(std::string_view text, std::string_view caption, UINT nType
 void CWnd::WinHelp(DWORD dwData, UINT nCmd) {
     World& w = TheWorld();
     const CWinApp* app = AfxGetApp();
-    w.helpRequests.push_back({m_hWnd, nCmd, dwData, app != nullptr ? app->m_pszHelpFilePath : ""});
+    w.helpRequests.push_back({m_hWnd, nCmd, dwData, app != nullptr ? app->m_helpFilePath : ""});
     if (w.helpFails && nCmd != HELP_QUIT) {
         MessageBox("Failed to launch help.", AppName(), MB_OK | MB_ICONEXCLAMATION);
     }

@@ -14,10 +14,10 @@ namespace {
 
 bool OpenHelpPage() {
     const CWinApp* app = AfxGetApp();
-    if (app == nullptr || app->m_pszHelpFilePath.empty()) {
+    if (app == nullptr || app->m_helpFilePath.empty()) {
         return false;
     }
-    const QString path = qt::ToQString(app->m_pszHelpFilePath);
+    const QString path = qt::ToQString(app->m_helpFilePath);
     // A missing page is a failure here: the browser would only show an error of its own.
     if (!QFileInfo(path).isFile()) {
         return false;
@@ -33,7 +33,7 @@ void CWnd::WinHelp(DWORD /*dwData*/, UINT nCmd) {
     }
     if (!OpenHelpPage()) {
         const CWinApp* app = AfxGetApp();
-        MessageBox("Failed to launch help.", app != nullptr ? app->m_pszAppName : std::string(),
+        MessageBox("Failed to launch help.", app != nullptr ? app->m_appName : std::string(),
                    MB_OK | MB_ICONEXCLAMATION);
     }
 }

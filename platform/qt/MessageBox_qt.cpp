@@ -83,7 +83,7 @@ int CWnd::MessageBox(std::string_view text, std::string_view caption, UINT nType
     std::string title(caption);
     if (title.empty()) {
         const CWinApp* app = AfxGetApp();
-        title = app != nullptr ? app->m_pszAppName : std::string();
+        title = app != nullptr ? app->m_appName : std::string();
     }
     const ButtonSet set = ButtonsFor(nType);
     // Not a Qt child of the owner: a disabled owner would disable the box too. The window

@@ -9,8 +9,8 @@
 
 #include "platform/WinApp.h"
 #include "platform/qt/DialogManager_qt.h"
-#include "platform/qt/ProxyStyle_qt.h"
 #include "platform/qt/HelpPath_qt.h"
+#include "platform/qt/ProxyStyle_qt.h"
 #include "platform/qt/Shell_qt.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/Window_qt.h"
@@ -31,13 +31,13 @@ void NameApplication(CWinApp& app) {
     const std::size_t dot = fileName.rfind('.');
     const std::string stem =
         dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
-    if (app.m_pszAppName.empty()) {
-        app.m_pszAppName = stem;
+    if (app.m_appName.empty()) {
+        app.m_appName = stem;
     }
-    if (app.m_pszHelpFilePath.empty()) {
-        app.m_pszHelpFilePath = FindHelpPage(ToBytes(exe.absolutePath()), stem);
+    if (app.m_helpFilePath.empty()) {
+        app.m_helpFilePath = FindHelpPage(ToBytes(exe.absolutePath()), stem);
     }
-    QCoreApplication::setApplicationName(ToQString(app.m_pszAppName));
+    QCoreApplication::setApplicationName(ToQString(app.m_appName));
 }
 
 // Qt's xcb plugin ends the process with exit(1) from inside the event loop when the X

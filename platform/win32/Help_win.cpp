@@ -16,7 +16,7 @@ void CWnd::WinHelp(DWORD /*dwData*/, UINT nCmd) {
         return;
     }
     const CWinApp* app = AfxGetApp();
-    const std::string page = app != nullptr ? app->m_pszHelpFilePath : std::string();
+    const std::string page = app != nullptr ? app->m_helpFilePath : std::string();
     bool opened = false;
     if (!page.empty()) {
         const auto result = reinterpret_cast<INT_PTR>(win32::CallShellExecute(

@@ -111,10 +111,10 @@ int AfxWinMain(int /*argc*/, char** /*argv*/) {
         return 0;
     }
     const std::string stem = WithoutExtension(ModulePath());
-    if (app->m_pszAppName.empty()) {
-        app->m_pszAppName = BaseName(stem);
+    if (app->m_appName.empty()) {
+        app->m_appName = BaseName(stem);
     }
-    app->m_pszHelpFilePath = stem + ".html";
+    app->m_helpFilePath = stem + ".html";
 
     ::STARTUPINFOA startup{};
     startup.cb = sizeof startup;

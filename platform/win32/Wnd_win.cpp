@@ -122,7 +122,7 @@ int CWnd::MessageBox(std::string_view text, std::string_view caption, UINT nType
     std::string captionCopy(caption);
     if (caption.empty()) {
         if (const CWinApp* app = AfxGetApp()) {
-            captionCopy = app->m_pszAppName;
+            captionCopy = app->m_appName;
         }
     }
     return ::MessageBoxA(ToWin(m_hWnd), textCopy.c_str(), captionCopy.c_str(), nType);

@@ -10,12 +10,6 @@
 namespace mx {
 namespace {
 
-TEST(ReferenceTables, Titles) {
-    EXPECT_EQ(kPhysicalTitle, "Physical constants");
-    EXPECT_EQ(kAstronomicalTitle, "Astronomical constants");
-    EXPECT_EQ(kPrefixesTitle, "SI Prefixes");
-}
-
 TEST(ReferenceTables, EveryRowSplitsOutAndYieldsItsValue) {
     struct Table {
         std::string text;

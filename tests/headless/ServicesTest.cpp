@@ -142,8 +142,8 @@ TEST_F(Services, MessageBoxesAreRecordedAndAnsweredAsTheTestChose) {
 
 TEST_F(Services, HelpRequestsAreRecordedAndAFailureIsReported) {
     CWinApp app;
-    app.m_pszAppName = "Mensuratrix";
-    app.m_pszHelpFilePath = "/opt/mx/Mensuratrix.html";
+    app.m_appName = "Mensuratrix";
+    app.m_helpFilePath = "/opt/mx/Mensuratrix.html";
     dlg.WinHelp(0, HELP_FINDER);
     hl::SetHelpFails(true);
     dlg.WinHelp(0, HELP_FINDER);
@@ -210,8 +210,8 @@ TEST(Application, TheEntryNamesTheAppAndItsHelpPageAndRunsUntilTheQuitMessage) {
     // WM_CLOSE reaches the dialog manager, whose Cancel hides the test dialog without ending
     // anything: the loop runs dry and says so.
     EXPECT_EQ(AfxWinMain(1, argv), -1);
-    EXPECT_EQ(app.m_pszAppName, "Mensuratrix");
-    EXPECT_EQ(app.m_pszHelpFilePath, "/opt/mx/Mensuratrix.html");
+    EXPECT_EQ(app.m_appName, "Mensuratrix");
+    EXPECT_EQ(app.m_helpFilePath, "/opt/mx/Mensuratrix.html");
 
     app.window.DestroyWindow();
     EXPECT_EQ(app.Run(), 0) << "the destroyed main window posted the quit message";
@@ -226,7 +226,7 @@ TEST(Application, AnEndedProcessRunsNoLoop) {
     EXPECT_EQ(AfxWinMain(1, argv), 1);
     EXPECT_TRUE(hl::ExitRequested());
     EXPECT_EQ(hl::ExitStatus(), 1);
-    EXPECT_EQ(app.m_pszHelpFilePath, "mensuratrix.html");
+    EXPECT_EQ(app.m_helpFilePath, "mensuratrix.html");
 }
 
 } // namespace

@@ -201,7 +201,7 @@ TEST_F(DialogsTest, HelpButtonAndF1OpenTheHelpPageBesideTheProgram) {
     QTest::mouseClick(Control<QPushButton>(ID_HELP), Qt::LeftButton);
     QTest::keyClick(ControlWidget(IDC_INPUT), Qt::Key_F1);
     QTest::keyClick(ControlWidget(IDC_INPUT), Qt::Key_F1, Qt::ShiftModifier); // no help
-    const QUrl page = QUrl::fromLocalFile(QString::fromStdString(m_app.m_pszHelpFilePath));
+    const QUrl page = QUrl::fromLocalFile(QString::fromStdString(m_app.m_helpFilePath));
     ASSERT_EQ(catcher.Opened().size(), 2);
     EXPECT_EQ(catcher.Opened()[0], page);
     EXPECT_EQ(catcher.Opened()[1], page);
@@ -223,7 +223,7 @@ TEST_F(DialogsTest, MissingHelpPageIsReported) {
     EXPECT_TRUE(catcher.Opened().isEmpty());
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_EQ(Messages()[0].text, "Failed to launch help.");
-    EXPECT_EQ(Messages()[0].caption, m_app.m_pszAppName);
+    EXPECT_EQ(Messages()[0].caption, m_app.m_appName);
     EXPECT_EQ(Messages()[0].icon, QMessageBox::Warning);
 }
 

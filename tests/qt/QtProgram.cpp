@@ -63,7 +63,7 @@ QtProgram::QtProgram() {
     m_folder = pattern;
     std::filesystem::current_path(m_folder);
     Write("ConvData.Dat", kSmallCatalogue);
-    m_app.m_pszHelpFilePath = (m_folder / "mensuratrix.html").string();
+    m_app.m_helpFilePath = (m_folder / "mensuratrix.html").string();
 }
 
 QtProgram::~QtProgram() {
