@@ -1,7 +1,8 @@
-// Window and control style bits as the dialog templates carry them (the Win32 numbers), and
-// the few further flags and messages the backends built from the templates answer. Only the
-// backends read them; they are constants of ours rather than macros so that they stand beside
-// any other definition.
+// The Win32 numbers that only the backends built on the model (headless, Qt) need: window and
+// control styles as the dialog templates carry them, and the messages, commands, keys and
+// flags beyond those the ui layer speaks. The convention: what the ui layer uses is a guarded
+// macro in WinDefs.h (it stands beside <windows.h>); everything else is a constant here, and
+// no backend file writes a Win32 number of its own.
 #pragma once
 
 #include "platform/WinDefs.h"
@@ -72,9 +73,33 @@ inline constexpr int kIdIgnore = 5;
 inline constexpr int kIdYes = 6;
 inline constexpr int kIdNo = 7;
 
-// Messages the backend answers that WinDefs.h does not name.
+// Messages and notifications the backends answer or send that WinDefs.h does not name.
 inline constexpr UINT kWmGetFont = 0x0031;
+inline constexpr UINT kWmPaste = 0x0302;
 inline constexpr UINT kWmMButtonDown = 0x0207;
 inline constexpr UINT kDmSetDefId = 0x0401;
+inline constexpr UINT kCbnCloseUp = 8;
+
+// ShowWindow commands beyond those in WinDefs.h.
+inline constexpr int kSwMaximize = 3;
+inline constexpr int kSwShowMinNoActive = 7;
+inline constexpr int kSwShowDefault = 10;
+inline constexpr int kSwForceMinimize = 11;
+
+// System commands beyond those in WinDefs.h; the low four bits of WM_SYSCOMMAND's wParam are
+// the system's own.
+inline constexpr UINT kScCommandMask = 0xFFF0;
+inline constexpr UINT kScSize = 0xF000;
+inline constexpr UINT kScMove = 0xF010;
+inline constexpr UINT kScMaximize = 0xF030;
+
+// Virtual keys beyond those in WinDefs.h.
+inline constexpr int kVkSpace = 0x20;
+inline constexpr int kVkUp = 0x26;
+inline constexpr int kVkF4 = 0x73;
+
+// System metrics beyond those in WinDefs.h.
+inline constexpr int kSmCxScreen = 0;
+inline constexpr int kSmCyScreen = 1;
 
 } // namespace mfx::style

@@ -1,31 +1,52 @@
-// The test interface of the headless backend: queries of the world and the user's actions.
+// The test interface of the headless backend: the model with a view that shows nothing and
+// records what the program asked of the platform, and the queries of the model's records.
 #include "platform/headless/Headless.h"
 
 #include <algorithm>
+#include <deque>
 
 #include "platform/Styles.h"
 #include "platform/WinApp.h"
-#include "platform/headless/State.h"
+#include "platform/model/Model.h"
 
 namespace mfx::headless {
 
-using namespace detail;
+using namespace model;
 
 namespace {
 
-constexpr DWORD kLbsNotify = 0x0001;
-constexpr DWORD kGrayed = 0x0001;
+// What the program asked of the platform, and the answers and failures a test has set up.
+struct Services {
+    std::deque<std::function<void(HWND)>> modalHandlers;
+    std::vector<ModalRun> modalRuns;
+    std::shared_ptr<GlobalBlock> clipboardText; // CF_TEXT
+    std::vector<std::vector<std::uint8_t>> handedOver;
+    ClipboardFailures clipboardFailures;
+    std::vector<TrayCall> trayCalls;
+    bool trayAddFails = false;
+    std::vector<PopupMenuRecord> popupMenus;
+    std::deque<UINT> popupChoices;
+    std::vector<MessageBoxRecord> messageBoxes;
+    std::deque<int> messageBoxAnswers;
+    std::deque<std::function<void()>> messageBoxHandlers;
+    std::vector<HelpRequest> helpRequests;
+    bool helpFails = false;
+};
 
-WindowHandle* LiveRecord(HWND hwnd) {
-    return IsLive(hwnd) ? Record(hwnd) : nullptr;
+Services& TheServices() {
+    // Static window objects of the program are destroyed during process exit and still call
+    // into the backend then: the services live until the process ends.
+    static Services* const services = std::make_unique<Services>().release();
+    return *services;
 }
 
-bool IsTopLevel(HWND hwnd) {
-    return IsLive(hwnd) && Record(hwnd)->parent == nullptr;
-}
+constexpr UINT kTaskbarCreated = 0xC0F1;
 
-bool IsKind(HWND hwnd, WindowKind kind) {
-    return IsLive(hwnd) && Record(hwnd)->kind == kind;
+// Counts every change of the clipboard's contents; Reset keeps it, so that a number seen in
+// one test never names another test's clipboard.
+DWORD& ClipboardSequenceCount() {
+    static DWORD count = 1;
+    return count;
 }
 
 std::vector<MenuEntry> Entries(const MenuHandle* menu) {
@@ -39,78 +60,155 @@ std::vector<MenuEntry> Entries(const MenuHandle* menu) {
     return out;
 }
 
-const MenuItem* FindCommand(const MenuHandle* menu, UINT id) {
-    if (menu == nullptr) {
-        return nullptr;
-    }
-    for (const MenuItem& item : menu->items) {
-        if (!item.popup && (item.flags & MF_SEPARATOR) == 0 && item.id == id) {
-            return &item;
+
+class HeadlessView : public View {
+public:
+    void RunModalLoop(HWND hwnd) override {
+        Services& s = TheServices();
+        WindowHandle* r = Record(hwnd);
+        const HWND owner = r->owner;
+        ModalRun run{r->dialogTemplate != nullptr ? r->dialogTemplate->id : 0,
+                     hwnd,
+                     owner,
+                     owner != nullptr && !Record(owner)->enabled,
+                     r->centred,
+                     r->rect,
+                     0,
+                     false};
+        if (!s.modalHandlers.empty()) {
+            auto handler = std::move(s.modalHandlers.front());
+            s.modalHandlers.pop_front();
+            handler(hwnd);
         }
-        if (const MenuItem* inner = FindCommand(item.popup.get(), id)) {
-            return inner;
+        PumpPosted();
+        // Nothing waits for ever: a dialog still open is ended as Cancel would end it.
+        if (IsLive(hwnd) && !r->endRequested) {
+            r->endRequested = true;
+            r->endResult = IDCANCEL;
+            run.leftOpen = true;
         }
+        run.result = r->endRequested ? r->endResult : -1;
+        s.modalRuns.push_back(run);
     }
-    return nullptr;
+
+    int ShowMessageBox(HWND owner, std::string_view text, std::string_view caption,
+                       UINT type) override {
+        Services& s = TheServices();
+        s.messageBoxes.push_back({owner, std::string(text), std::string(caption), type,
+                                  owner != nullptr && Record(owner)->visible});
+        if (!s.messageBoxHandlers.empty()) {
+            auto handler = std::move(s.messageBoxHandlers.front());
+            s.messageBoxHandlers.pop_front();
+            handler();
+            PumpPosted(); // the box's own loop delivers what the handler posted
+        }
+        if (s.messageBoxAnswers.empty()) {
+            return IDOK;
+        }
+        const int answer = s.messageBoxAnswers.front();
+        s.messageBoxAnswers.pop_front();
+        return answer;
+    }
+
+    bool OpenHelp(HWND hwnd, const std::string& path, UINT command, DWORD data) override {
+        TheServices().helpRequests.push_back({hwnd, command, data, path});
+        return !TheServices().helpFails;
+    }
+
+    bool KeyHeld(int /*vk*/) override { return false; }
+
+    bool CanOpenClipboard() override { return !TheServices().clipboardFailures.open; }
+    std::shared_ptr<GlobalBlock> ClipboardBlock() override {
+        const Services& s = TheServices();
+        return s.clipboardFailures.getData ? nullptr : s.clipboardText;
+    }
+    bool PutClipboardBlock(std::shared_ptr<GlobalBlock> block) override {
+        Services& s = TheServices();
+        if (s.clipboardFailures.setData) {
+            return false;
+        }
+        s.handedOver.push_back(block->bytes);
+        s.clipboardText = std::move(block);
+        ++ClipboardSequenceCount();
+        return true;
+    }
+    void EmptyClipboard() override {
+        TheServices().clipboardText.reset();
+        ++ClipboardSequenceCount();
+    }
+    DWORD ClipboardSequence() override { return ClipboardSequenceCount(); }
+    bool CanAllocate() override { return !TheServices().clipboardFailures.alloc; }
+
+    bool TrayAvailable() override { return !TheServices().trayAddFails; }
+    void TrayCalled(DWORD message, const NOTIFYICONDATA& given, BOOL result) override {
+        TheServices().trayCalls.push_back({message, given, result});
+    }
+    UINT TaskbarCreatedMessage() override { return kTaskbarCreated; }
+    UINT TrackTrayMenu(HWND owner, UINT menuId, const MenuHandle& dropDown) override {
+        Services& s = TheServices();
+        PopupMenuRecord record{owner, menuId, Entries(&dropDown), 0};
+        if (!s.popupChoices.empty()) {
+            record.chosen = s.popupChoices.front();
+            s.popupChoices.pop_front();
+            if (FindCommand(const_cast<MenuHandle*>(&dropDown), record.chosen) == nullptr) {
+                record.chosen = 0; // not offered: dismissed
+            }
+        }
+        s.popupMenus.push_back(record);
+        return record.chosen;
+    }
+};
+
+HeadlessView& TheHeadlessView() {
+    static HeadlessView* const view = [] {
+        auto* v = std::make_unique<HeadlessView>().release();
+        SetView(v);
+        return v;
+    }();
+    return *view;
 }
 
-MenuHandle* SystemMenuOf(HWND top) {
-    WindowHandle* r = LiveRecord(top);
-    if (r == nullptr || (r->style & style::kSysMenu) == 0) {
-        return nullptr;
-    }
-    if (!r->systemMenu) {
-        r->systemMenu = DefaultSystemMenu(r->style);
-    }
-    return r->systemMenu.get();
-}
+// The view is in place before any window of the program exists (a static object's constructor
+// may already ask the backend).
+[[maybe_unused]] const HeadlessView& g_view = TheHeadlessView();
 
-// After a user's action the message loop delivers what the action posted.
-bool Done() {
-    PumpPosted();
-    return true;
+WindowHandle* LiveRecord(HWND hwnd) {
+    return IsLive(hwnd) ? Record(hwnd) : nullptr;
 }
 
 } // namespace
 
 void Reset() {
+    TheHeadlessView();
+    ForgetAllWindows();
     World& w = TheWorld();
+    // The records of earlier tests keep their addresses, emptied, so that a stale handle names
+    // no new window; the oldest go once there are many (a fuzzer resets for every input).
+    static auto* const retired =
+        std::make_unique<std::deque<std::unique_ptr<WindowHandle>>>().release();
     for (auto& r : w.windows) {
-        if (CWnd* object = CWnd::FromHandlePermanent(r.get())) {
-            object->Detach();
+        std::string().swap(r->text);
+        std::string().swap(r->className);
+        std::vector<HWND>().swap(r->children);
+        std::vector<std::string>().swap(r->items);
+        r->menu.reset();
+        r->systemMenu.reset();
+        if (r->temporary) {
+            r->temporary->m_hWnd = nullptr; // the wrapper must not destroy the window it names
+            r->temporary.reset();
         }
-        r->destroyed = true;
+        retired->push_back(std::move(r));
     }
-    if (CWinApp* app = AfxGetApp()) {
-        app->m_pMainWnd = nullptr;
+    constexpr std::size_t kKeptRecords = 1 << 16;
+    while (retired->size() > kKeptRecords) {
+        retired->pop_front();
     }
-    auto retired = std::move(w.retired);
-    for (auto& r : w.windows) {
-        retired.push_back(std::move(r));
-    }
-    w.windows.clear();
-    w.clipboardText.reset();
-    const int liveBlocks = w.liveBlocks;
-    const DWORD clipboardSequence = w.clipboardSequence + 1;
     w = World{};
-    w.retired = std::move(retired);
-    w.liveBlocks = liveBlocks;
-    w.clipboardSequence = clipboardSequence;
+    TheServices() = Services{};
+    ++ClipboardSequenceCount();
 }
 
 // ---- Windows and controls
-
-HWND FindDialog(UINT templateId) {
-    const auto& windows = TheWorld().windows;
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        const WindowHandle& r = **it;
-        if (!r.destroyed && r.parent == nullptr && r.dialogTemplate != nullptr &&
-            r.dialogTemplate->id == templateId) {
-            return it->get();
-        }
-    }
-    return nullptr;
-}
 
 std::vector<HWND> TopLevelWindows() {
     std::vector<HWND> out;
@@ -124,11 +222,6 @@ std::vector<HWND> TopLevelWindows() {
 
 HWND Control(HWND dialog, int id) {
     return FindChild(dialog, id);
-}
-
-std::vector<HWND> Controls(HWND dialog) {
-    const WindowHandle* r = LiveRecord(dialog);
-    return r != nullptr ? r->children : std::vector<HWND>{};
 }
 
 bool Exists(HWND hwnd) {
@@ -155,21 +248,6 @@ int ControlId(HWND hwnd) {
 
 std::string ClassName(HWND hwnd) {
     return Record(hwnd) != nullptr ? Record(hwnd)->className : std::string();
-}
-
-DWORD Style(HWND hwnd) {
-    const WindowHandle* r = Record(hwnd);
-    if (r == nullptr) {
-        return 0;
-    }
-    DWORD style = r->style & ~0x10000000u;
-    if (r->visible) {
-        style |= 0x10000000u; // WS_VISIBLE
-    }
-    if (r->minimized) {
-        style |= 0x20000000u; // WS_MINIMIZE
-    }
-    return style;
 }
 
 UINT TemplateId(HWND dialog) {
@@ -226,187 +304,7 @@ bool IsDroppedDown(HWND combo) {
     return Record(combo) != nullptr && Record(combo)->droppedDown;
 }
 
-// ---- User actions
-
-bool ClickInto(HWND control) {
-    if (!IsUsable(control) || IsTopLevel(control)) {
-        return false;
-    }
-    ChangeFocus(control);
-    return Done();
-}
-
-bool TypeText(HWND edit, std::string_view text) {
-    if (!IsUsable(edit) ||
-        !(IsKind(edit, WindowKind::Edit) || IsKind(edit, WindowKind::ComboBox))) {
-        return false;
-    }
-    if (IsKind(edit, WindowKind::Edit) && (Record(edit)->style & style::kEsReadOnly) != 0) {
-        return false;
-    }
-    if (TheWorld().focus != edit) {
-        ChangeFocus(edit);
-    }
-    for (char c : text) {
-        if (!IsUsable(edit)) {
-            return false; // a handler hid or disabled the field mid-way
-        }
-        Deliver(edit, WM_CHAR, static_cast<unsigned char>(c), 0);
-        PumpPosted();
-    }
-    return true;
-}
-
-bool SelectAll(HWND edit) {
-    if (!IsUsable(edit) ||
-        !(IsKind(edit, WindowKind::Edit) || IsKind(edit, WindowKind::ComboBox))) {
-        return false;
-    }
-    Deliver(edit, EM_SETSEL, 0, -1);
-    return Done();
-}
-
-bool PasteIntoEdit(HWND edit) {
-    if (!IsUsable(edit) || !IsKind(edit, WindowKind::Edit)) {
-        return false;
-    }
-    if (TheWorld().focus != edit) {
-        ChangeFocus(edit);
-    }
-    Deliver(edit, kWmPaste, 0, 0);
-    return Done();
-}
-
-bool ChooseComboItem(HWND combo, int index) {
-    if (!IsUsable(combo) || !IsKind(combo, WindowKind::ComboBox) || index < 0 ||
-        index >= static_cast<int>(Record(combo)->items.size())) {
-        return false;
-    }
-    ChangeFocus(combo);
-    Deliver(combo, CB_SHOWDROPDOWN, TRUE, 0);
-    if (!IsLive(combo)) {
-        return Done();
-    }
-    WindowHandle* r = Record(combo);
-    r->curSel = index;
-    Notify(combo, CBN_SELCHANGE);
-    if (IsLive(combo) && r->curSel >= 0 && r->curSel < static_cast<int>(r->items.size())) {
-        r->text = r->items[static_cast<std::size_t>(r->curSel)];
-        r->selStart = 0;
-        r->selEnd = static_cast<int>(r->text.size());
-    }
-    if (IsLive(combo)) {
-        Deliver(combo, CB_SHOWDROPDOWN, FALSE, 0);
-    }
-    return Done();
-}
-
-bool SelectListItem(HWND list, int index) {
-    if (!IsUsable(list) || !IsKind(list, WindowKind::ListBox) || index < 0 ||
-        index >= static_cast<int>(Record(list)->items.size())) {
-        return false;
-    }
-    ChangeFocus(list);
-    Record(list)->curSel = index;
-    if ((Record(list)->style & kLbsNotify) != 0) {
-        Notify(list, LBN_SELCHANGE);
-    }
-    return Done();
-}
-
-bool DoubleClickListItem(HWND list, int index) {
-    if (!SelectListItem(list, index)) {
-        return false;
-    }
-    if (IsLive(list) && (Record(list)->style & kLbsNotify) != 0) {
-        Notify(list, LBN_DBLCLK);
-    }
-    return Done();
-}
-
-bool Click(HWND button) {
-    if (!IsUsable(button) || !IsKind(button, WindowKind::Button) ||
-        (Record(button)->style & 0x0Fu) == 0x07u) {
-        return false;
-    }
-    Deliver(button, BM_CLICK, 0, 0);
-    return Done();
-}
-
-bool PressKey(int vk, Modifiers modifiers) {
-    const bool handled = HandleKey(vk, modifiers);
-    PumpPosted();
-    return handled;
-}
-
-bool MinimizeFromTitleBar(HWND top) {
-    if (!IsTopLevel(top) || !IsUsable(top) || Record(top)->minimized ||
-        (Record(top)->style & style::kMinimizeBox) == 0) {
-        return false;
-    }
-    Deliver(top, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    return Done();
-}
-
-bool RestoreFromTaskbar(HWND top) {
-    if (!IsTopLevel(top) || !IsUsable(top) || !Record(top)->minimized) {
-        return false;
-    }
-    Deliver(top, WM_SYSCOMMAND, SC_RESTORE, 0);
-    return Done();
-}
-
-bool ClickCloseBox(HWND top) {
-    if (!IsTopLevel(top) || !IsUsable(top) || (Record(top)->style & style::kSysMenu) == 0) {
-        return false;
-    }
-    Deliver(top, WM_SYSCOMMAND, SC_CLOSE, 0);
-    return Done();
-}
-
-bool ChooseSystemMenuItem(HWND top, UINT id) {
-    if (!IsTopLevel(top) || !IsUsable(top)) {
-        return false;
-    }
-    const MenuItem* item = FindCommand(SystemMenuOf(top), id);
-    if (item == nullptr || (item->flags & kGrayed) != 0) {
-        return false;
-    }
-    Deliver(top, WM_SYSCOMMAND, id, 0);
-    return Done();
-}
-
-bool ChooseMenuCommand(HWND top, UINT id) {
-    if (!IsTopLevel(top) || !IsUsable(top)) {
-        return false;
-    }
-    const MenuItem* item = FindCommand(Record(top)->menu.get(), id);
-    if (item == nullptr || (item->flags & kGrayed) != 0) {
-        return false;
-    }
-    Deliver(top, WM_COMMAND, MAKEWPARAM(id, 0), 0);
-    return Done();
-}
-
-void Paint(HWND hwnd) {
-    Deliver(hwnd, WM_PAINT, 0, 0);
-    PumpPosted();
-}
-
 // ---- Menus
-
-const std::vector<PopupMenuRecord>& PopupMenus() {
-    return TheWorld().popupMenus;
-}
-
-void ChooseInNextPopupMenu(UINT id) {
-    TheWorld().popupChoices.push_back(id);
-}
-
-std::vector<MenuEntry> MenuBar(HWND top) {
-    const WindowHandle* r = LiveRecord(top);
-    return r != nullptr ? Entries(r->menu.get()) : std::vector<MenuEntry>{};
-}
 
 std::vector<MenuEntry> SystemMenu(HWND top) {
     return Entries(SystemMenuOf(top));
@@ -420,10 +318,6 @@ bool IsMenuChecked(HWND top, UINT id) {
 
 // ---- Message queue, timers, application
 
-void PumpMessages() {
-    PumpPosted();
-}
-
 std::size_t PostedMessageCount() {
     return TheWorld().queue.size();
 }
@@ -434,20 +328,6 @@ std::vector<PendingTimer> PendingTimers() {
         out.push_back({t.hwnd, t.id, t.elapse});
     }
     return out;
-}
-
-void TickTimers() {
-    const auto due = TheWorld().timers;
-    for (const TimerEntry& t : due) {
-        const auto& now = TheWorld().timers;
-        const bool stillSet = std::any_of(now.begin(), now.end(), [&](const TimerEntry& e) {
-            return e.hwnd == t.hwnd && e.id == t.id;
-        });
-        if (stillSet) {
-            Deliver(t.hwnd, WM_TIMER, t.id, 0);
-            PumpPosted();
-        }
-    }
 }
 
 bool QuitPosted() {
@@ -479,22 +359,19 @@ const std::vector<LoggedMessage>& MessageLog() {
 // ---- Modal dialogs
 
 void OnNextModal(std::function<void(HWND dialog)> handler) {
-    TheWorld().modalHandlers.push_back(std::move(handler));
+    TheServices().modalHandlers.push_back(std::move(handler));
 }
 
 const std::vector<ModalRun>& ModalRuns() {
-    return TheWorld().modalRuns;
+    return TheServices().modalRuns;
 }
 
 // ---- Clipboard
 
 void SetClipboardBytes(std::vector<std::uint8_t> block) {
-    World& w = TheWorld();
-    auto b = std::make_shared<GlobalBlock>();
-    b->bytes = std::move(block);
-    w.clipboardText = std::move(b);
-    w.clipboardOwner = nullptr; // another program's
-    ++w.clipboardSequence;
+    TheServices().clipboardText = std::make_shared<GlobalBlock>(std::move(block));
+    TheWorld().clipboardOwner = nullptr; // another program's
+    ++ClipboardSequenceCount();
 }
 
 void SetClipboardText(std::string_view text) {
@@ -504,13 +381,13 @@ void SetClipboardText(std::string_view text) {
 }
 
 void ClearClipboard() {
-    TheWorld().clipboardText.reset();
+    TheServices().clipboardText.reset();
     TheWorld().clipboardOwner = nullptr;
-    ++TheWorld().clipboardSequence;
+    ++ClipboardSequenceCount();
 }
 
 std::optional<std::vector<std::uint8_t>> ClipboardBytes() {
-    const auto& block = TheWorld().clipboardText;
+    const auto& block = TheServices().clipboardText;
     if (!block) {
         return std::nullopt;
     }
@@ -527,37 +404,25 @@ int ClipboardOpenCount() {
     return TheWorld().clipboardOpens;
 }
 const std::vector<std::vector<std::uint8_t>>& HandedOverBlocks() {
-    return TheWorld().handedOver;
+    return TheServices().handedOver;
 }
 int LiveGlobalBlocks() {
-    return TheWorld().liveBlocks;
+    return LiveBlocks();
 }
 void InjectClipboardFailures(ClipboardFailures failures) {
-    TheWorld().clipboardFailures = failures;
+    TheServices().clipboardFailures = failures;
 }
 
 // ---- Tray
 
 const std::vector<TrayCall>& TrayCalls() {
-    return TheWorld().trayCalls;
+    return TheServices().trayCalls;
 }
 std::vector<NOTIFYICONDATA> TrayIcons() {
     return TheWorld().trayIcons;
 }
 void SetTrayAddFails(bool fails) {
-    TheWorld().trayAddFails = fails;
-}
-
-bool SendTrayMouse(UINT uID, UINT mouseMessage) {
-    const auto& icons = TheWorld().trayIcons;
-    const auto it = std::find_if(icons.begin(), icons.end(),
-                                 [&](const NOTIFYICONDATA& i) { return i.uID == uID; });
-    if (it == icons.end()) {
-        return false;
-    }
-    const NOTIFYICONDATA icon = *it;
-    Deliver(icon.hWnd, icon.uCallbackMessage, icon.uID, static_cast<LPARAM>(mouseMessage));
-    return Done();
+    TheServices().trayAddFails = fails;
 }
 
 void RestartShell() {
@@ -571,19 +436,19 @@ void RestartShell() {
 // ---- Message boxes, help, painting
 
 const std::vector<MessageBoxRecord>& MessageBoxes() {
-    return TheWorld().messageBoxes;
+    return TheServices().messageBoxes;
 }
 void AnswerNextMessageBox(int button) {
-    TheWorld().messageBoxAnswers.push_back(button);
+    TheServices().messageBoxAnswers.push_back(button);
 }
 void WhileNextMessageBox(std::function<void()> handler) {
-    TheWorld().messageBoxHandlers.push_back(std::move(handler));
+    TheServices().messageBoxHandlers.push_back(std::move(handler));
 }
 const std::vector<HelpRequest>& HelpRequests() {
-    return TheWorld().helpRequests;
+    return TheServices().helpRequests;
 }
 void SetHelpFails(bool fails) {
-    TheWorld().helpFails = fails;
+    TheServices().helpFails = fails;
 }
 const std::vector<IconDraw>& IconDraws() {
     return TheWorld().iconDraws;

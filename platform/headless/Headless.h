@@ -15,13 +15,19 @@
 // is of the wrong kind. They deliver the same messages, in the same order, as the real action on
 // Windows; afterwards they pump the posted messages (PumpMessages), as the message loop would.
 //
+// The backend is the window system's model (platform/model) with this interface: the user's
+// actions are the model's entry points (platform/model/Input.h, named here too), which the Qt
+// program's widgets call as well.
+//
 // Typical use:
-//   mfx::headless::Reset();
-//   CConverterDlg dlg;  dlg.Create(IDD_CONVERTER);
-//   HWND input = mfx::headless::Control(dlg.m_hWnd, IDC_INPUT);
-//   mfx::headless::TypeText(input, "12.5 km");        // one EN_CHANGE per key
-//   mfx::headless::PressKey(VK_RETURN);                // dialog manager: DM_GETDEFID, default
-//   button mfx::headless::OnNextModal([](HWND about) { mfx::headless::PressKey(VK_ESCAPE); });
+//
+//     mfx::headless::Reset();
+//     CConverterDlg dlg;
+//     dlg.Create(IDD_CONVERTER);
+//     HWND input = mfx::headless::Control(dlg.m_hWnd, IDC_INPUT);
+//     mfx::headless::TypeText(input, "12.5 km"); // one EN_CHANGE per key
+//     mfx::headless::PressKey(VK_RETURN);         // DM_GETDEFID, then the default button
+//     mfx::headless::OnNextModal([](HWND about) { mfx::headless::PressKey(VK_ESCAPE); });
 #pragma once
 
 #include <cstdint>
@@ -33,6 +39,7 @@
 
 #include "platform/Shell.h"
 #include "platform/WinDefs.h"
+#include "platform/model/Input.h"
 
 namespace mfx::headless {
 
@@ -43,14 +50,10 @@ void Reset();
 
 // ---- Windows and controls -----------------------------------------------------------------
 
-// The newest live top-level window made from the dialog template, or null.
-HWND FindDialog(UINT templateId);
 // The top-level windows, live ones only, in creation order.
 std::vector<HWND> TopLevelWindows();
 // The control with the id in the dialog (the first in template order for IDC_STATIC), or null.
 HWND Control(HWND dialog, int id);
-// The controls of a dialog in template order (= tab order).
-std::vector<HWND> Controls(HWND dialog);
 
 bool Exists(HWND hwnd);
 bool IsVisible(HWND hwnd);
@@ -60,8 +63,7 @@ bool IsEnabled(HWND hwnd);
 std::string Text(HWND hwnd);
 int ControlId(HWND hwnd);
 std::string ClassName(HWND hwnd); // "EDIT", "COMBOBOX", ... or "#32770" for a dialog
-DWORD Style(HWND hwnd);
-UINT TemplateId(HWND dialog); // 0 for a window not made from a template
+UINT TemplateId(HWND dialog);     // 0 for a window not made from a template
 HWND Owner(HWND hwnd);
 // The window's rectangle: screen pixels for a top-level window. Dialog units convert with the
 // base units of the template's font (8 x 16 for "System", 6 x 13 otherwise).
@@ -83,69 +85,26 @@ std::vector<std::string> Items(HWND comboOrList);
 int CurSel(HWND comboOrList);
 bool IsDroppedDown(HWND combo);
 
-// ---- User actions ---------------------------------------------------------------------------
+// ---- User actions (the model's entry points; see platform/model/Input.h) -----------------
 
-// Puts the focus on a control as a click into it would (an edit keeps its selection).
-bool ClickInto(HWND control);
-// Types into an edit (or a combo box's edit part) key by key, as a user does: the control gets
-// the focus if it has not, each character replaces the selection and raises its own EN_CHANGE
-// (CBN_EDITCHANGE for a combo box). '\b' is Backspace. A read-only edit takes no text.
-bool TypeText(HWND edit, std::string_view text);
-// Selects the whole text of an edit with the keyboard (Ctrl+A / Shift+End): EM_SETSEL(0, -1).
-bool SelectAll(HWND edit);
-// The edit's own paste command (context menu, Ctrl+V): WM_PASTE; the edit opens the clipboard
-// itself and replaces its selection with the CF_TEXT up to its NUL, one EN_CHANGE.
-bool PasteIntoEdit(HWND edit);
-// Chooses an entry of a combo box's list with the mouse: the list drops down, the entry is
-// picked (CBN_SELCHANGE while the edit part still shows the old text, as on Win32), the edit
-// part takes the entry's text and the list closes. Also when the entry was already selected.
-bool ChooseComboItem(HWND combo, int index);
-// Selects a list-box entry with the mouse (LBN_SELCHANGE with LBS_NOTIFY), or double-clicks
-// it (the selection, then LBN_DBLCLK).
-bool SelectListItem(HWND list, int index);
-bool DoubleClickListItem(HWND list, int index);
-// Clicks a button with the mouse: it takes the focus, then BN_CLICKED reaches its dialog.
-bool Click(HWND button);
+using model::Modifiers;
 
-struct Modifiers {
-    bool shift = false;
-    bool ctrl = false;
-    bool alt = false;
-};
-// A key pressed in the window that has the focus, through the dialog manager:
-//   VK_TAB        the next (Shift: previous) WS_TABSTOP control that is visible and enabled;
-//                 an edit reached this way gets its whole text selected;
-//   VK_RETURN     a dropped-down combo list closes; else a focused push button is clicked;
-//                 else DM_GETDEFID goes to the dialog (through its WindowProc) and the default
-//                 button's BN_CLICKED follows (IDOK when the dialog names no default);
-//   VK_ESCAPE     a dropped-down combo list closes; else WM_COMMAND IDCANCEL;
-//   VK_F1         WM_HELP to the focus control, which passes it to its dialog (the framework
-//                 then decides by GetKeyState whether it is a help request);
-//   VK_DOWN       Alt: drops a combo box's list down or up; else the next entry of a combo box
-//                 (CBN_SELCHANGE) or list box;
-//   'A'..'Z' and '0'..'9' with alt: the control whose text underlines that letter (a push
-//                 button is focused and clicked, a label moves the focus to the next tab stop);
-//                 else the menu bar's item (a command on the bar sends WM_COMMAND, a drop-down
-//                 only opens);
-//   VK_SPACE      clicks a focused push button.
-// GetKeyState reports the modifiers while the key is handled. False when no window of the
-// program has the focus or the key does nothing.
-bool PressKey(int vk, Modifiers modifiers = {});
-
-// The title bar and the taskbar: each sends WM_SYSCOMMAND to the window (SC_MINIMIZE when the
-// window has a minimize box, SC_RESTORE, SC_CLOSE for the close box and Alt+F4), whose default
-// processing minimizes, restores or sends WM_CLOSE.
-bool MinimizeFromTitleBar(HWND top);
-bool RestoreFromTaskbar(HWND top);
-bool ClickCloseBox(HWND top);
-// A command of the window's system menu (WM_SYSCOMMAND with the item's id); false when the
-// system menu has no such item.
-bool ChooseSystemMenuItem(HWND top, UINT id);
-// A command of the window's menu bar (WM_COMMAND with the id, lParam 0); false when the menu
-// has no such command.
-bool ChooseMenuCommand(HWND top, UINT id);
-// Makes the window paint itself (WM_PAINT), as after being uncovered or minimized.
-void Paint(HWND hwnd);
+using model::ChooseComboItem;
+using model::ChooseMenuCommand;
+using model::ChooseSystemMenuItem;
+using model::Click;
+using model::ClickCloseBox;
+using model::ClickInto;
+using model::DoubleClickListItem;
+using model::MinimizeFromTitleBar;
+using model::Paint;
+using model::PasteIntoEdit;
+using model::PressKey;
+using model::RestoreFromTaskbar;
+using model::SelectAll;
+using model::SelectListItem;
+using model::SendTrayMouse;
+using model::TypeText;
 
 // ---- Menus ------------------------------------------------------------------------------------
 
@@ -155,7 +114,6 @@ struct MenuEntry {
     DWORD flags;      // MF_CHECKED, MF_HELP, MF_SEPARATOR, MF_POPUP
     std::vector<MenuEntry> children;
 };
-std::vector<MenuEntry> MenuBar(HWND top);
 std::vector<MenuEntry> SystemMenu(HWND top);
 // Whether the menu bar's command has the check mark.
 bool IsMenuChecked(HWND top, UINT id);
@@ -175,8 +133,7 @@ void ChooseInNextPopupMenu(UINT id);
 
 // ---- Message queue, timers, application -------------------------------------------------------
 
-// Delivers the posted messages until the queue is empty (the quit message stays pending).
-void PumpMessages();
+using model::PumpMessages;
 std::size_t PostedMessageCount();
 
 struct PendingTimer {
@@ -185,9 +142,7 @@ struct PendingTimer {
     UINT elapse;
 };
 std::vector<PendingTimer> PendingTimers();
-// Lets every pending timer elapse once: WM_TIMER for each, from the message loop, each followed
-// by the posted messages it caused.
-void TickTimers();
+using model::TickTimers;
 
 // The quit message (PostQuitMessage, or the main window's destruction) and its code. CWinApp::Run
 // delivers posted messages and lets timers elapse until the quit message comes and then returns
@@ -202,12 +157,7 @@ bool ExitRequested();
 int ExitStatus();
 
 // Every message delivered to a window (sent, posted, timer), in order, while logging is on.
-struct LoggedMessage {
-    HWND hwnd;
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
+using model::LoggedMessage;
 void StartMessageLog(); // clears the log and starts recording
 void StopMessageLog();
 const std::vector<LoggedMessage>& MessageLog();
@@ -273,9 +223,6 @@ const std::vector<TrayCall>& TrayCalls();
 std::vector<NOTIFYICONDATA> TrayIcons();
 // NIM_ADD fails from now on (no notification area).
 void SetTrayAddFails(bool fails);
-// The shell's callback for a mouse event on the icon with that id (sent to its window with
-// wParam = uID, lParam = the mouse message); false when there is no such icon.
-bool SendTrayMouse(UINT uID, UINT mouseMessage = WM_LBUTTONDOWN);
 // The shell restarts: every icon is gone and the "TaskbarCreated" message is sent to every
 // top-level window.
 void RestartShell();
@@ -307,11 +254,7 @@ const std::vector<HelpRequest>& HelpRequests();
 // The help page cannot be opened from now on (the request fails: "Failed to launch help.").
 void SetHelpFails(bool fails);
 
-struct IconDraw {
-    HWND hwnd;
-    int x, y;
-    HICON icon;
-};
+using model::IconDraw;
 const std::vector<IconDraw>& IconDraws();
 
 // ---- Keyboard state and resources ---------------------------------------------------------------

@@ -1,6 +1,7 @@
 // Showing, hiding, minimizing and restoring deliver WM_SHOWWINDOW and WM_SIZE before the call
 // returns, as Win32 does; the title bar, the taskbar and the close box go through WM_SYSCOMMAND.
 #include <gtest/gtest.h>
+#include <string>
 
 #include "tests/headless/TestDialog.h"
 
@@ -83,6 +84,47 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{
             "RestoreMinimized", true, true, SW_RESTORE, {{WM_SIZE, SIZE_RESTORED}}, true, false}),
     [](const ::testing::TestParamInfo<ShowCase>& p) { return p.param.name; });
+
+// Records what IsWindowVisible and IsIconic answer inside WM_SHOWWINDOW and WM_SIZE.
+class StateProbe : public TestDialog {
+public:
+    std::vector<std::string> inside;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_SHOWWINDOW || message == WM_SIZE) {
+            inside.push_back(std::string(message == WM_SHOWWINDOW ? "show:" : "size:") +
+                             std::to_string(wParam) +
+                             " visible:" + std::to_string(IsWindowVisible()) +
+                             " iconic:" + std::to_string(IsIconic()));
+        }
+        return TestDialog::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(ShowWindowState, InsideTheMessagesTheStateIsAsOnWin32) {
+    hl::Reset();
+    StateProbe dlg;
+    ASSERT_TRUE(dlg.Create(IDD_CONVERTER));
+    dlg.inside.clear();
+    dlg.ShowWindow(SW_HIDE);
+    dlg.ShowWindow(SW_MINIMIZE);
+    dlg.ShowWindow(SW_RESTORE);
+    // WM_SHOWWINDOW comes before the change, WM_SIZE after it.
+    EXPECT_EQ(dlg.inside,
+              (std::vector<std::string>{"show:0 visible:1 iconic:0", "show:1 visible:0 iconic:0",
+                                        "size:1 visible:1 iconic:1", "size:0 visible:1 iconic:0"}));
+}
+
+TEST(ShowWindowState, EndDialogHidesAModelessDialogWithoutWmShowWindow) {
+    hl::Reset();
+    TestDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_CONVERTER));
+    dlg.seen.clear();
+    dlg.EndDialog(IDOK);
+    EXPECT_FALSE(dlg.IsWindowVisible());
+    EXPECT_TRUE(dlg.Messages({WM_SHOWWINDOW}).empty());
+}
 
 class UserWindowActions : public ::testing::Test {
 protected:

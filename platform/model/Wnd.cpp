@@ -1,36 +1,20 @@
-// CWnd, CMenu and CPaintDC on the headless world, and the system's key state and metrics.
+// CWnd and CPaintDC on the model, and the system's key state and metrics.
 #include <algorithm>
+#include <string>
 
 #include "platform/Styles.h"
 #include "platform/WinApp.h"
-#include "platform/headless/State.h"
+#include "platform/model/Model.h"
 
 namespace mfx {
 
-using namespace headless::detail;
+using namespace model;
 
 namespace {
-
-constexpr UINT kNotFound = 0xFFFFFFFFu;
 
 std::string AppName() {
     const CWinApp* app = AfxGetApp();
     return app != nullptr && !app->m_appName.empty() ? app->m_appName : "Mensuratrix";
-}
-
-MenuItem* FindItem(MenuHandle* menu, UINT id) {
-    if (menu == nullptr) {
-        return nullptr;
-    }
-    for (MenuItem& item : menu->items) {
-        if (!item.popup && (item.flags & MF_SEPARATOR) == 0 && item.id == id) {
-            return &item;
-        }
-        if (MenuItem* inner = FindItem(item.popup.get(), id)) {
-            return inner;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -43,7 +27,7 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
     if (!IsLive(m_hWnd)) {
         return FALSE;
     }
-    TheWorld().queue.push_back({m_hWnd, message, wParam, lParam});
+    Post(m_hWnd, message, wParam, lParam);
     return TRUE;
 }
 
@@ -129,6 +113,7 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* /*reserved*/) {
     } else {
         timers.push_back({m_hWnd, nIDEvent, nElapse});
     }
+    TheView().TimerSet(m_hWnd, nIDEvent, nElapse);
     return nIDEvent;
 }
 
@@ -136,6 +121,9 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent) {
     auto& timers = TheWorld().timers;
     const auto removed = std::erase_if(
         timers, [&](const TimerEntry& t) { return t.hwnd == m_hWnd && t.id == nIDEvent; });
+    if (removed > 0) {
+        TheView().TimerKilled(m_hWnd, nIDEvent);
+    }
     return removed > 0 ? TRUE : FALSE;
 }
 
@@ -150,75 +138,25 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
     if (!IsLive(m_hWnd) || (Record(m_hWnd)->style & style::kSysMenu) == 0) {
         return nullptr;
     }
-    WindowHandle* r = Record(m_hWnd);
     if (bRevert) {
-        r->systemMenu.reset();
+        Record(m_hWnd)->systemMenu.reset();
         return nullptr;
     }
-    if (!r->systemMenu) {
-        r->systemMenu = DefaultSystemMenu(r->style);
-    }
-    return &r->systemMenu->wrapper;
+    return &SystemMenuOf(m_hWnd)->wrapper;
 }
 
 int CWnd::MessageBox(std::string_view text, std::string_view caption, UINT nType) {
-    World& w = TheWorld();
-    headless::MessageBoxRecord record{m_hWnd, std::string(text),
-                                      caption.empty() ? AppName() : std::string(caption), nType,
-                                      IsLive(m_hWnd) && Record(m_hWnd)->visible};
-    w.messageBoxes.push_back(std::move(record));
-    if (!w.messageBoxHandlers.empty()) {
-        auto handler = std::move(w.messageBoxHandlers.front());
-        w.messageBoxHandlers.pop_front();
-        handler();
-        PumpPosted();
-    }
-    if (w.messageBoxAnswers.empty()) {
-        return IDOK;
-    }
-    const int answer = w.messageBoxAnswers.front();
-    w.messageBoxAnswers.pop_front();
-    return answer;
+    return TheView().ShowMessageBox(IsLive(m_hWnd) ? m_hWnd : nullptr, text,
+                                    caption.empty() ? AppName() : std::string(caption), nType);
 }
 
 void CWnd::WinHelp(DWORD dwData, UINT nCmd) {
-    World& w = TheWorld();
     const CWinApp* app = AfxGetApp();
-    w.helpRequests.push_back({m_hWnd, nCmd, dwData, app != nullptr ? app->m_helpFilePath : ""});
-    if (w.helpFails && nCmd != HELP_QUIT) {
+    const bool opened =
+        TheView().OpenHelp(m_hWnd, app != nullptr ? app->m_helpFilePath : "", nCmd, dwData);
+    if (!opened && nCmd != HELP_QUIT) {
         MessageBox("Failed to launch help.", AppName(), MB_OK | MB_ICONEXCLAMATION);
     }
-}
-
-UINT CMenu::CheckMenuItem(UINT nIDCheckItem, UINT nCheck) {
-    MenuItem* item = FindItem(m_hMenu, nIDCheckItem);
-    if (item == nullptr) {
-        return kNotFound;
-    }
-    const UINT previous = (item->flags & MF_CHECKED) != 0 ? MF_CHECKED : MF_UNCHECKED;
-    if ((nCheck & MF_CHECKED) != 0) {
-        item->flags |= MF_CHECKED;
-    } else {
-        item->flags &= ~static_cast<DWORD>(MF_CHECKED);
-    }
-    return previous;
-}
-
-UINT CMenu::GetMenuState(UINT nID, UINT /*nFlags*/) const {
-    const MenuItem* item = FindItem(m_hMenu, nID);
-    return item != nullptr ? static_cast<UINT>(item->flags) : kNotFound;
-}
-
-BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, std::string_view text) {
-    if (m_hMenu == nullptr) {
-        return FALSE;
-    }
-    MenuItem item;
-    item.id = (nFlags & MF_SEPARATOR) != 0 ? 0 : static_cast<UINT>(nIDNewItem);
-    item.flags = nFlags;
-    item.text = (nFlags & MF_SEPARATOR) != 0 ? std::string() : std::string(text);
-    m_hMenu->items.push_back(std::move(item));
-    return TRUE;
 }
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {
@@ -240,9 +178,11 @@ BOOL CPaintDC::DrawIcon(int x, int y, HICON hIcon) {
 }
 
 short GetKeyState(int nVirtKey) {
+    // While the dialog manager handles a key, the key's own modifiers count.
     const auto& keys = TheWorld().keysDown;
     const auto it = keys.find(nVirtKey);
-    return it != keys.end() && it->second ? static_cast<short>(-32768) : short{0};
+    const bool held = it != keys.end() ? it->second : TheView().KeyHeld(nVirtKey);
+    return held ? static_cast<short>(-32768) : short{0};
 }
 
 int GetSystemMetrics(int nIndex) {
@@ -250,10 +190,10 @@ int GetSystemMetrics(int nIndex) {
     case SM_CXICON:
     case SM_CYICON:
         return 32;
-    case 0: // SM_CXSCREEN
-        return kScreenWidth;
-    case 1: // SM_CYSCREEN
-        return kScreenHeight;
+    case style::kSmCxScreen:
+        return static_cast<int>(TheView().WorkArea().right);
+    case style::kSmCyScreen:
+        return static_cast<int>(TheView().WorkArea().bottom);
     default:
         return 0;
     }

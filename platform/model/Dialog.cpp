@@ -1,35 +1,23 @@
-// Dialogs in memory: windows and controls made from the templates, the creation order of
-// CreateDialogIndirect, the modal loop of DoModal, EndDialog, and the dialog manager's default
-// window procedure.
+// Dialogs: windows and controls made from the templates, the creation order of
+// CreateDialogIndirect, DoModal around the backend's modal loop, EndDialog, and the dialog
+// manager's default window procedure.
 #include <algorithm>
 #include <charconv>
 
 #include "platform/Resources.h"
 #include "platform/Styles.h"
 #include "platform/WinApp.h"
-#include "platform/headless/State.h"
+#include "platform/model/Model.h"
 
-namespace mfx::headless::detail {
+namespace mfx::model {
 
 namespace {
 
-constexpr UINT kScMove = 0xF010;
-constexpr UINT kScSize = 0xF000;
-constexpr UINT kScMaximize = 0xF030;
-
-struct BaseUnits {
-    int x, y;
-};
-
-BaseUnits UnitsOf(const DialogTemplate& tmpl) {
-    return tmpl.fontName == "System" ? BaseUnits{8, 16} : BaseUnits{6, 13};
-}
-
 long ToPixelsX(int du, BaseUnits units) {
-    return static_cast<long>(du * units.x / 4);
+    return MulDiv(du, units.x, 4);
 }
 long ToPixelsY(int du, BaseUnits units) {
-    return static_cast<long>(du * units.y / 8);
+    return MulDiv(du, units.y, 8);
 }
 
 WindowKind KindOf(std::string_view className) {
@@ -70,7 +58,7 @@ void AddControl(HWND dialog, const ControlTemplate& c, BaseUnits units) {
     r->enabled = (c.style & style::kDisabled) == 0;
     r->rect = {ToPixelsX(c.x, units), ToPixelsY(c.y, units), ToPixelsX(c.x + c.cx, units),
                ToPixelsY(c.y + c.cy, units)};
-    if (r->kind == WindowKind::Static && (c.style & 0x1Fu) == 0x03u) { // SS_ICON
+    if (r->kind == WindowKind::Static && (c.style & style::kSsTypeMask) == style::kSsIcon) {
         // The text names the icon resource by number; anything else shows no icon.
         UINT iconId = 0;
         const auto [end, error] =
@@ -81,7 +69,7 @@ void AddControl(HWND dialog, const ControlTemplate& c, BaseUnits units) {
         r->text.clear();
     }
     const bool isDefault =
-        r->kind == WindowKind::Button && (c.style & 0x0Fu) == style::kBsDefPushButton;
+        r->kind == WindowKind::Button && (c.style & style::kBsTypeMask) == style::kBsDefPushButton;
     const int id = r->id;
     HWND control = AddWindow(std::move(r));
     WindowHandle* d = Record(dialog);
@@ -91,21 +79,11 @@ void AddControl(HWND dialog, const ControlTemplate& c, BaseUnits units) {
     }
 }
 
-HWND FirstTabStop(HWND dialog) {
-    for (HWND c : Record(dialog)->children) {
-        const WindowHandle* r = Record(c);
-        if (!r->destroyed && (r->style & style::kTabStop) && r->visible && r->enabled) {
-            return c;
-        }
-    }
-    return nullptr;
-}
-
 void CentreOver(HWND hwnd, HWND owner) {
     WindowHandle* r = Record(hwnd);
     const long width = r->rect.right - r->rect.left;
     const long height = r->rect.bottom - r->rect.top;
-    RECT area{0, 0, kScreenWidth, kScreenHeight};
+    RECT area = TheView().WorkArea();
     if (IsLive(owner) && Record(owner)->visible && !Record(owner)->minimized) {
         area = Record(owner)->rect;
     }
@@ -115,55 +93,11 @@ void CentreOver(HWND hwnd, HWND owner) {
     r->centred = true;
 }
 
-void AddMenuItems(MenuHandle& menu, std::span<const MenuItemTemplate> items) {
-    for (const MenuItemTemplate& t : items) {
-        MenuItem item;
-        item.id = t.id;
-        item.flags = t.flags;
-        item.text = std::string(t.text);
-        if (!t.children.empty()) {
-            item.popup = std::make_unique<MenuHandle>();
-            item.popup->wrapper.m_hMenu = item.popup.get();
-            AddMenuItems(*item.popup, t.children);
-        }
-        menu.items.push_back(std::move(item));
-    }
-}
-
-void AppendItem(MenuHandle& menu, UINT id, DWORD flags, std::string text) {
-    MenuItem item;
-    item.id = id;
-    item.flags = flags;
-    item.text = std::move(text);
-    menu.items.push_back(std::move(item));
-}
-
 } // namespace
-
-std::unique_ptr<MenuHandle> MenuFromTemplate(const MenuTemplate& tmpl) {
-    auto menu = std::make_unique<MenuHandle>();
-    menu->wrapper.m_hMenu = menu.get();
-    AddMenuItems(*menu, tmpl.items);
-    return menu;
-}
-
-std::unique_ptr<MenuHandle> DefaultSystemMenu(DWORD style) {
-    auto menu = std::make_unique<MenuHandle>();
-    menu->wrapper.m_hMenu = menu.get();
-    constexpr DWORD kGrayed = 0x0001;
-    AppendItem(*menu, SC_RESTORE, kGrayed, "&Restore");
-    AppendItem(*menu, kScMove, 0, "&Move");
-    AppendItem(*menu, kScSize, kGrayed, "&Size");
-    AppendItem(*menu, SC_MINIMIZE, (style & style::kMinimizeBox) ? 0 : kGrayed, "Mi&nimize");
-    AppendItem(*menu, kScMaximize, (style & style::kMaximizeBox) ? 0 : kGrayed, "Ma&ximize");
-    AppendItem(*menu, 0, MF_SEPARATOR, "");
-    AppendItem(*menu, SC_CLOSE, 0, "&Close\tAlt+F4");
-    return menu;
-}
 
 HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner, bool modal) {
     World& w = TheWorld();
-    const BaseUnits units = UnitsOf(tmpl);
+    const BaseUnits units = TheView().DialogBaseUnits(tmpl);
     auto record = std::make_unique<WindowHandle>();
     record->kind = WindowKind::Dialog;
     record->className = "#32770";
@@ -180,16 +114,17 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner,
         top += Record(owner)->rect.top;
     }
     record->rect = {left, top, left + ToPixelsX(tmpl.cx, units), top + ToPixelsY(tmpl.cy, units)};
+    HWND hwnd = AddWindow(std::move(record));
     if (tmpl.menuId != 0) {
         if (const MenuTemplate* menu = FindMenuTemplate(tmpl.menuId)) {
-            record->menu = MenuFromTemplate(*menu);
+            Record(hwnd)->menu = MenuFromTemplate(*menu, hwnd);
         }
     }
-    HWND hwnd = AddWindow(std::move(record));
     if (!dialog.Attach(hwnd)) {
         Record(hwnd)->destroyed = true;
         return nullptr;
     }
+    TheView().DialogCreated(hwnd);
 
     CREATESTRUCT cs;
     cs.hwndParent = owner;
@@ -218,6 +153,7 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner,
     for (const ControlTemplate& c : tmpl.controls) {
         AddControl(hwnd, c, units);
     }
+    TheView().ControlsCreated(hwnd);
 
     const bool hiddenBefore = !Record(hwnd)->visible;
     const LRESULT wantsFocus =
@@ -231,11 +167,13 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner,
         }
     }
     WindowHandle* r = Record(hwnd);
+    const bool moved = r->rect.left != cs.x || r->rect.top != cs.y;
     const bool placed =
-        tmpl.x != 0 || tmpl.y != 0 ||
+        moved || tmpl.x != 0 || tmpl.y != 0 ||
         (tmpl.style & (style::kDsCenter | style::kDsCenterMouse | style::kDsAbsAlign)) != 0;
     if (hiddenBefore && !r->visible && !placed && (owner == nullptr || modal)) {
         CentreOver(hwnd, owner);
+        TheView().Changed(hwnd, Aspect::Shown);
     }
     if ((tmpl.style & style::kVisible) != 0 && !r->visible) {
         Show(hwnd, SW_SHOWNORMAL);
@@ -250,7 +188,8 @@ LRESULT DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         int id = r.defaultId;
         if (id == 0) {
             for (HWND c : r.children) {
-                if (IsPushButton(c) && (Record(c)->style & 0x0Fu) == style::kBsDefPushButton) {
+                if (IsPushButton(c) &&
+                    (Record(c)->style & style::kBsTypeMask) == style::kBsDefPushButton) {
                     id = Record(c)->id;
                     break;
                 }
@@ -266,8 +205,8 @@ LRESULT DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_CLOSE:
         // The dialog manager turns the close box into Cancel.
-        TheWorld().queue.push_back({hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                                    reinterpret_cast<LPARAM>(FindChild(hwnd, IDCANCEL))});
+        Post(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+             reinterpret_cast<LPARAM>(FindChild(hwnd, IDCANCEL)));
         return 0;
     case WM_SETFOCUS:
         if (IsLive(r.focus) && TheWorld().focus != r.focus) {
@@ -281,11 +220,11 @@ LRESULT DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-} // namespace mfx::headless::detail
+} // namespace mfx::model
 
 namespace mfx {
 
-using namespace headless::detail;
+using namespace model;
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     const DialogTemplate* tmpl = FindDialogTemplate(nIDTemplate);
@@ -299,7 +238,6 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
 }
 
 INT_PTR CDialog::DoModal() {
-    World& w = TheWorld();
     const DialogTemplate* tmpl = FindDialogTemplate(m_nIDTemplate);
     if (tmpl == nullptr || m_hWnd != nullptr) {
         return -1;
@@ -325,25 +263,10 @@ INT_PTR CDialog::DoModal() {
         if (!r->endRequested) {
             Show(hwnd, SW_SHOWNORMAL); // the modal loop shows the dialog
         }
-        headless::ModalRun run{
-            m_nIDTemplate, hwnd,    owner, owner != nullptr && !Record(owner)->enabled,
-            r->centred,    r->rect, 0,     false};
         if (!r->endRequested && IsLive(hwnd)) {
-            if (!w.modalHandlers.empty()) {
-                auto handler = std::move(w.modalHandlers.front());
-                w.modalHandlers.pop_front();
-                handler(hwnd);
-            }
+            TheView().RunModalLoop(hwnd);
         }
-        PumpPosted();
-        if (IsLive(hwnd) && !r->endRequested) {
-            r->endRequested = true;
-            r->endResult = IDCANCEL;
-            run.leftOpen = true;
-        }
-        result = IsLive(hwnd) || r->endRequested ? r->endResult : -1;
-        run.result = result;
-        w.modalRuns.push_back(run);
+        result = r->endRequested ? r->endResult : -1;
     }
     if (reenableOwner) {
         Enable(owner, true);
@@ -362,12 +285,14 @@ void CDialog::EndDialog(int nResult) {
         return;
     }
     WindowHandle* r = Record(m_hWnd);
+    // EndDialog hides the window without WM_SHOWWINDOW, modal or modeless.
+    r->visible = false;
+    TheView().Changed(m_hWnd, Aspect::Shown);
     if (r->modal) {
         r->endRequested = true;
         r->endResult = nResult;
+        TheView().EndModalLoop(m_hWnd);
     }
-    // EndDialog hides the window without WM_SHOWWINDOW, modal or modeless.
-    r->visible = false;
 }
 
 } // namespace mfx

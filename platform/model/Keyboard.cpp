@@ -1,17 +1,11 @@
 // The dialog manager's keyboard handling (IsDialogMessage): Tab order, Enter and the default
 // button, Escape, mnemonics, F1, and the keys of a focused combo box or push button.
-#include <cctype>
-
 #include "platform/Styles.h"
-#include "platform/headless/State.h"
+#include "platform/model/Model.h"
 
-namespace mfx::headless::detail {
+namespace mfx::model {
 
 namespace {
-
-constexpr int kVkSpace = 0x20;
-constexpr int kVkUp = 0x26;
-constexpr int kVkF4 = 0x73;
 
 // Holds the modifiers down for the duration of one key, as the keyboard state would.
 class HeldModifiers {
@@ -29,11 +23,6 @@ public:
 private:
     std::map<int, bool> m_saved;
 };
-
-bool IsTabStop(HWND c) {
-    const WindowHandle* r = Record(c);
-    return !r->destroyed && (r->style & style::kTabStop) != 0 && r->visible && r->enabled;
-}
 
 // The next (or previous) tab stop after the control, wrapping around, as GetNextDlgTabItem.
 HWND NextTabStop(HWND dialog, HWND from, bool backwards) {
@@ -58,20 +47,6 @@ HWND NextTabStop(HWND dialog, HWND from, bool backwards) {
         }
     }
     return nullptr;
-}
-
-// The letter that a control's text underlines with '&', or 0.
-char Mnemonic(std::string_view text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '&') {
-            if (text[i + 1] == '&') {
-                ++i;
-                continue;
-            }
-            return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
-        }
-    }
-    return 0;
 }
 
 bool IsDropDownCombo(HWND hwnd) {
@@ -109,7 +84,7 @@ bool Enter(HWND dialog, HWND focus) {
     return true;
 }
 
-bool Mnemonic(HWND dialog, char letter) {
+bool PressMnemonic(HWND dialog, char letter) {
     const auto& children = Record(dialog)->children;
     for (std::size_t i = 0; i < children.size(); ++i) {
         HWND c = children[i];
@@ -136,11 +111,14 @@ bool Mnemonic(HWND dialog, char letter) {
     }
     // No control has the letter: the menu bar's item has it.
     if (const MenuHandle* menu = Record(dialog)->menu.get()) {
-        for (const MenuItem& item : menu->items) {
+        for (std::size_t i = 0; i < menu->items.size(); ++i) {
+            const MenuItem& item = menu->items[i];
             if (Mnemonic(item.text) != letter) {
                 continue;
             }
-            if (!item.popup && (item.flags & MF_SEPARATOR) == 0) {
+            if (item.popup) {
+                TheView().OpenMenu(dialog, i);
+            } else if ((item.flags & MF_SEPARATOR) == 0) {
                 Deliver(dialog, WM_COMMAND, MAKEWPARAM(item.id, 0), 0);
             }
             return true;
@@ -162,9 +140,8 @@ bool Arrow(HWND focus, bool down, bool alt) {
             return false;
         }
         r->curSel = next;
-        r->text = r->items[static_cast<std::size_t>(next)];
-        r->selStart = 0;
-        r->selEnd = static_cast<int>(r->text.size());
+        ShowSelectedItem(*r);
+        TheView().Changed(focus, Aspect::CurSel);
         Notify(focus, CBN_SELCHANGE);
         return true;
     }
@@ -175,7 +152,8 @@ bool Arrow(HWND focus, bool down, bool alt) {
             return false;
         }
         r->curSel = next;
-        if (r->style & 0x0001u) { // LBS_NOTIFY
+        TheView().Changed(focus, Aspect::CurSel);
+        if ((r->style & style::kLbsNotify) != 0) {
             Notify(focus, LBN_SELCHANGE);
         }
         return true;
@@ -227,29 +205,29 @@ bool HandleKey(int vk, Modifiers modifiers) {
     case VK_F1:
         Deliver(focus != nullptr ? focus : dialog, WM_HELP, 0, 0);
         return true;
-    case kVkF4:
+    case style::kVkF4:
         if (modifiers.alt) {
             Deliver(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
             return true;
         }
         return false;
-    case kVkSpace:
+    case style::kVkSpace:
         if (focus != nullptr && IsPushButton(focus)) {
             ClickFromKeyboard(dialog, focus);
             return true;
         }
         return false;
     case VK_DOWN:
-    case kVkUp:
+    case style::kVkUp:
         return focus != nullptr && Arrow(focus, vk == VK_DOWN, modifiers.alt);
     default:
         break;
     }
     const bool letter = (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9');
     if (letter && modifiers.alt) {
-        return Mnemonic(dialog, static_cast<char>(vk));
+        return PressMnemonic(dialog, static_cast<char>(vk));
     }
     return false;
 }
 
-} // namespace mfx::headless::detail
+} // namespace mfx::model

@@ -1,13 +1,14 @@
-// The headless world's core: window records, message delivery, and the window operations that
-// Win32 performs for every kind of window (show, destroy, enable, focus).
+// The model's core: window records, message delivery, and the window operations that Win32
+// performs for every kind of window (show, destroy, enable, focus).
 #include <algorithm>
 #include <cstring>
 #include <memory>
 
+#include "platform/Styles.h"
 #include "platform/WinApp.h"
-#include "platform/headless/State.h"
+#include "platform/model/Model.h"
 
-namespace mfx::headless::detail {
+namespace mfx::model {
 
 World& TheWorld() {
     // Static window objects of the program are destroyed during process exit and still call
@@ -17,11 +18,35 @@ World& TheWorld() {
     return *world;
 }
 
+int& LiveBlocks() {
+    static int count = 0;
+    return count;
+}
+
 GlobalBlock::GlobalBlock() {
-    ++TheWorld().liveBlocks;
+    ++LiveBlocks();
+}
+GlobalBlock::GlobalBlock(std::vector<std::uint8_t> content) : bytes(std::move(content)) {
+    ++LiveBlocks();
 }
 GlobalBlock::~GlobalBlock() {
-    --TheWorld().liveBlocks;
+    --LiveBlocks();
+}
+
+namespace {
+View* g_view = nullptr;
+} // namespace
+
+View& TheView() {
+    return *g_view;
+}
+
+void SetView(View* view) {
+    g_view = view;
+}
+
+BaseUnits View::DialogBaseUnits(const DialogTemplate& tmpl) {
+    return tmpl.fontName == "System" ? BaseUnits{8, 16} : BaseUnits{6, 13};
 }
 
 namespace {
@@ -61,13 +86,27 @@ void FinishDestroy(HWND hwnd) {
     r->destroyed = true;
     r->visible = false;
     World& w = TheWorld();
+    for (const TimerEntry& t : std::vector<TimerEntry>(w.timers)) {
+        if (t.hwnd == hwnd) {
+            TheView().TimerKilled(hwnd, t.id);
+        }
+    }
     std::erase_if(w.timers, [hwnd](const TimerEntry& t) { return t.hwnd == hwnd; });
+    std::erase_if(w.queue, [hwnd](const Posted& p) { return p.hwnd == hwnd; });
+    // Its tray icons go with it: their callbacks would have no window to reach.
+    for (const NOTIFYICONDATA& icon : std::vector<NOTIFYICONDATA>(w.trayIcons)) {
+        if (icon.hWnd == hwnd) {
+            TheView().TrayRemoved(hwnd, icon.uID);
+        }
+    }
+    std::erase_if(w.trayIcons, [hwnd](const NOTIFYICONDATA& i) { return i.hWnd == hwnd; });
     if (w.focus == hwnd) {
         w.focus = nullptr;
     }
     if (w.clipboardOwner == hwnd) {
         w.clipboardOwner = nullptr;
     }
+    TheView().Destroyed(hwnd);
 }
 
 } // namespace
@@ -79,6 +118,37 @@ bool IsLive(HWND hwnd) {
 
 WindowHandle* Record(HWND hwnd) {
     return Find(hwnd);
+}
+
+void FreeDestroyed() {
+    std::erase_if(TheWorld().windows, [](const auto& w) { return w->destroyed; });
+}
+
+void ForgetAllWindows() {
+    World& w = TheWorld();
+    for (auto& r : w.windows) {
+        if (CWnd* object = CWnd::FromHandlePermanent(r.get())) {
+            object->Detach();
+        }
+    }
+    for (const NOTIFYICONDATA& icon : w.trayIcons) {
+        TheView().TrayRemoved(icon.hWnd, icon.uID);
+    }
+    w.trayIcons.clear();
+    for (auto& r : w.windows) {
+        if (!r->destroyed) {
+            r->destroyed = true;
+            if (r->parent == nullptr) {
+                TheView().Destroyed(r.get());
+            }
+        }
+    }
+    w.focus = nullptr;
+    w.timers.clear();
+    w.queue.clear();
+    if (CWinApp* app = AfxGetApp()) {
+        app->m_pMainWnd = nullptr;
+    }
 }
 
 LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -93,6 +163,15 @@ LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return DispatchMessageTo(object, message, wParam, lParam);
     }
     return ClassProc(hwnd, message, wParam, lParam);
+}
+
+void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    World& w = TheWorld();
+    const bool wasEmpty = w.queue.empty();
+    w.queue.push_back({hwnd, message, wParam, lParam});
+    if (wasEmpty) {
+        TheView().MessagePosted();
+    }
 }
 
 LRESULT ClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -123,6 +202,7 @@ LRESULT SystemDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SETTEXT:
         r->text = TextFrom(lParam);
+        TheView().Changed(hwnd, Aspect::Text);
         return TRUE;
     case WM_GETTEXT:
         return CopyText(r->text, wParam, lParam);
@@ -132,6 +212,7 @@ LRESULT SystemDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         HICON& slot = wParam == ICON_BIG ? r->bigIcon : r->smallIcon;
         HICON previous = slot;
         slot = reinterpret_cast<HICON>(lParam);
+        TheView().Changed(hwnd, Aspect::Icon);
         return reinterpret_cast<LRESULT>(previous);
     }
     case WM_GETICON:
@@ -140,7 +221,7 @@ LRESULT SystemDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         Destroy(hwnd);
         return 0;
     case WM_SYSCOMMAND:
-        switch (wParam & 0xFFF0u) {
+        switch (wParam & style::kScCommandMask) {
         case SC_MINIMIZE:
             Show(hwnd, SW_MINIMIZE);
             break;
@@ -176,45 +257,53 @@ void Notify(HWND control, UINT code) {
             reinterpret_cast<LPARAM>(control));
 }
 
+// WM_SHOWWINDOW comes before the change, as on Win32: inside it IsWindowVisible still gives the
+// old state. WM_SIZE comes after it: inside SIZE_MINIMIZED IsIconic is already true.
 BOOL Show(HWND hwnd, int nCmdShow) {
     if (!IsLive(hwnd)) {
         return FALSE;
     }
     WindowHandle* r = Record(hwnd);
     const BOOL wasVisible = r->visible ? TRUE : FALSE;
-    auto show = [&] {
-        if (!r->visible) {
-            r->visible = true;
-            Deliver(hwnd, WM_SHOWWINDOW, TRUE, 0);
+    const auto setVisible = [&](bool visible) {
+        if (r->visible != visible) {
+            Deliver(hwnd, WM_SHOWWINDOW, visible ? TRUE : FALSE, 0);
+            if (IsLive(hwnd)) {
+                r->visible = visible;
+                TheView().Changed(hwnd, Aspect::Shown);
+            }
+        }
+    };
+    const auto setMinimized = [&](bool minimized) {
+        if (IsLive(hwnd) && r->minimized != minimized) {
+            r->minimized = minimized;
+            TheView().Changed(hwnd, Aspect::Shown);
+            const auto cx = static_cast<unsigned>(r->rect.right - r->rect.left);
+            const auto cy = static_cast<unsigned>(r->rect.bottom - r->rect.top);
+            Deliver(hwnd, WM_SIZE, minimized ? SIZE_MINIMIZED : SIZE_RESTORED,
+                    minimized ? 0 : MAKELPARAM(cx, cy));
         }
     };
     switch (nCmdShow) {
     case SW_HIDE:
-        if (r->visible) {
-            r->visible = false;
-            Deliver(hwnd, WM_SHOWWINDOW, FALSE, 0);
-        }
+        setVisible(false);
         break;
     case SW_SHOWNORMAL:
     case SW_RESTORE:
-        show();
-        if (IsLive(hwnd) && r->minimized) {
-            r->minimized = false;
-            const auto cx = static_cast<unsigned>(r->rect.right - r->rect.left);
-            const auto cy = static_cast<unsigned>(r->rect.bottom - r->rect.top);
-            Deliver(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(cx, cy));
-        }
+    case style::kSwMaximize: // the dialogs have no maximized state
+    case style::kSwShowDefault:
+        setVisible(true);
+        setMinimized(false);
         break;
     case SW_MINIMIZE:
     case SW_SHOWMINIMIZED:
-        show();
-        if (IsLive(hwnd) && !r->minimized) {
-            r->minimized = true;
-            Deliver(hwnd, WM_SIZE, SIZE_MINIMIZED, 0);
-        }
+    case style::kSwShowMinNoActive:
+    case style::kSwForceMinimize:
+        setVisible(true);
+        setMinimized(true);
         break;
     default: // SW_SHOW and the other showing commands show without changing the size
-        show();
+        setVisible(true);
         break;
     }
     return wasVisible;
@@ -249,6 +338,7 @@ BOOL Enable(HWND hwnd, bool enable) {
     const BOOL wasDisabled = r->enabled ? FALSE : TRUE;
     if (r->enabled != enable) {
         r->enabled = enable;
+        TheView().Changed(hwnd, Aspect::Enabled);
         Deliver(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
     }
     return wasDisabled;
@@ -270,16 +360,7 @@ HWND ChangeFocus(HWND hwnd) {
     // A dialog passes the focus on to the control that had it, or to its first tab stop.
     if (hwnd != nullptr && Record(hwnd)->kind == WindowKind::Dialog) {
         WindowHandle* d = Record(hwnd);
-        HWND target = IsLive(d->focus) ? d->focus : nullptr;
-        if (target == nullptr) {
-            for (HWND c : d->children) {
-                const WindowHandle* cr = Record(c);
-                if (!cr->destroyed && (cr->style & 0x00010000u) && cr->visible && cr->enabled) {
-                    target = c;
-                    break;
-                }
-            }
-        }
+        HWND target = IsLive(d->focus) ? d->focus : FirstTabStop(hwnd);
         if (target == nullptr) {
             return previous;
         }
@@ -294,6 +375,7 @@ HWND ChangeFocus(HWND hwnd) {
             Record(top)->focus = hwnd;
         }
     }
+    TheView().FocusChanged(hwnd);
     if (IsLive(previous)) {
         Deliver(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
     }
@@ -321,8 +403,32 @@ bool IsPushButton(HWND hwnd) {
     if (r == nullptr || r->kind != WindowKind::Button) {
         return false;
     }
-    const DWORD type = r->style & 0x0Fu;
-    return type == 0x00u || type == 0x01u; // BS_PUSHBUTTON, BS_DEFPUSHBUTTON
+    const DWORD type = r->style & style::kBsTypeMask;
+    return type == style::kBsPushButton || type == style::kBsDefPushButton;
+}
+
+bool IsTabStop(HWND hwnd) {
+    const WindowHandle* r = Record(hwnd);
+    return !r->destroyed && (r->style & style::kTabStop) != 0 && r->visible && r->enabled;
+}
+
+HWND FirstTabStop(HWND dialog) {
+    for (HWND c : Record(dialog)->children) {
+        if (IsTabStop(c)) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+void ShowSelectedItem(WindowHandle& combo) {
+    if (combo.curSel >= 0 && combo.curSel < static_cast<int>(combo.items.size())) {
+        combo.text = combo.items[static_cast<std::size_t>(combo.curSel)];
+    } else {
+        combo.text.clear();
+    }
+    combo.selStart = 0;
+    combo.selEnd = static_cast<int>(combo.text.size());
 }
 
 bool IsUsable(HWND hwnd) {
@@ -347,6 +453,17 @@ LRESULT CopyText(const std::string& text, WPARAM size, LPARAM buffer) {
 
 std::string TextFrom(LPARAM lParam) {
     return lParam != 0 ? std::string(reinterpret_cast<const char*>(lParam)) : std::string();
+}
+
+int MulDiv(int a, int b, int c) {
+    if (c == 0) {
+        return -1;
+    }
+    const long long product = static_cast<long long>(a) * b;
+    const long long divisor = c < 0 ? -static_cast<long long>(c) : c;
+    const bool negative = (product < 0) != (c < 0);
+    const long long magnitude = (product < 0 ? -product : product) + divisor / 2;
+    return static_cast<int>(negative ? -(magnitude / divisor) : magnitude / divisor);
 }
 
 void PumpPosted() {
@@ -374,4 +491,4 @@ CWnd* WrapperOf(HWND hwnd) {
     return r->temporary.get();
 }
 
-} // namespace mfx::headless::detail
+} // namespace mfx::model

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/Resources.h"
-#include "platform/headless/State.h"
+#include "platform/model/Model.h"
 
 namespace mfx {
 
@@ -21,7 +21,7 @@ HICON LoadIcon(UINT nIDResource) {
 }
 
 std::string LoadString(UINT nID) {
-    const auto& overrides = headless::detail::TheWorld().stringOverrides;
+    const auto& overrides = model::TheWorld().stringOverrides;
     if (const auto it = overrides.find(nID); it != overrides.end()) {
         return it->second.value_or(std::string());
     }

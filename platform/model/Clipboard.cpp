@@ -1,13 +1,15 @@
-// The clipboard's CF_TEXT on the headless world: one block of global memory that the
-// clipboard owns, with Win32's open, empty and hand-over rules and injectable failures.
+// The clipboard's CF_TEXT with Win32's rules: one opener at a time, EmptyClipboard makes the
+// opener the owner, a text handed over is a block of its bytes and a NUL, and the text read
+// back ends at the block's first NUL. The view keeps the blocks (in memory, or the desktop's).
 #include <algorithm>
+#include <map>
 
 #include "platform/Clipboard.h"
-#include "platform/headless/State.h"
+#include "platform/model/Model.h"
 
 namespace mfx {
 
-using namespace headless::detail;
+using namespace model;
 
 namespace {
 
@@ -22,16 +24,16 @@ std::map<const CClipboard*, std::shared_ptr<GlobalBlock>>& Locks() {
 } // namespace
 
 DWORD GetClipboardSequenceNumber() {
-    return TheWorld().clipboardSequence;
+    return TheView().ClipboardSequence();
 }
 
 BOOL IsClipboardFormatAvailable(UINT format) {
-    return format == CF_TEXT && TheWorld().clipboardText ? TRUE : FALSE;
+    return format == CF_TEXT && TheView().ClipboardBlock() ? TRUE : FALSE;
 }
 
 CClipboard::CClipboard(CWnd& owner) {
     World& w = TheWorld();
-    if (w.clipboardFailures.open || (w.clipboardOpen && w.clipboardOpenedBy != owner.m_hWnd)) {
+    if (!TheView().CanOpenClipboard() || (w.clipboardOpen && w.clipboardOpenedBy != owner.m_hWnd)) {
         return;
     }
     w.clipboardOpen = true;
@@ -51,11 +53,13 @@ CClipboard::~CClipboard() {
 }
 
 std::string_view CClipboard::LockText() {
-    World& w = TheWorld();
-    if (!m_open || w.clipboardFailures.getData || !w.clipboardText) {
+    if (!m_open) {
         return {};
     }
-    auto block = w.clipboardText;
+    auto block = TheView().ClipboardBlock();
+    if (!block) {
+        return {};
+    }
     Locks()[this] = block;
     m_lockedBlock = block.get();
     const auto& bytes = block->bytes;
@@ -69,27 +73,19 @@ BOOL CClipboard::Empty() {
         return FALSE;
     }
     World& w = TheWorld();
-    w.clipboardText.reset();
+    TheView().EmptyClipboard();
     w.clipboardOwner = w.clipboardOpenedBy;
-    ++w.clipboardSequence;
     return TRUE;
 }
 
 BOOL CClipboard::SetText(std::string_view text) {
-    World& w = TheWorld();
-    if (!m_open || w.clipboardFailures.alloc) {
+    if (!m_open || !TheView().CanAllocate()) {
         return FALSE;
     }
-    auto block = std::make_shared<GlobalBlock>();
-    block->bytes.assign(text.begin(), text.end());
-    block->bytes.push_back(0);
-    if (w.clipboardFailures.setData) {
-        return FALSE; // the refused block is freed here, with the last reference to it
-    }
-    w.handedOver.push_back(block->bytes);
-    w.clipboardText = std::move(block);
-    ++w.clipboardSequence;
-    return TRUE;
+    std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    bytes.push_back(0);
+    return TheView().PutClipboardBlock(std::make_shared<GlobalBlock>(std::move(bytes))) ? TRUE
+                                                                                        : FALSE;
 }
 
 } // namespace mfx

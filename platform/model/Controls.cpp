@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "platform/Styles.h"
-#include "platform/headless/State.h"
+#include "platform/model/Model.h"
 
-namespace mfx::headless::detail {
+namespace mfx::model {
 
 namespace {
 
@@ -86,16 +86,40 @@ bool TypeChar(WindowHandle& r, char c) {
 
 // The clipboard's CF_TEXT as a text: up to the first NUL, or the whole block without one.
 std::optional<std::string> ClipboardTextFor(HWND reader) {
-    World& w = TheWorld();
-    if (w.clipboardFailures.open || (w.clipboardOpen && w.clipboardOpenedBy != reader)) {
+    const World& w = TheWorld();
+    if (!TheView().CanOpenClipboard() || (w.clipboardOpen && w.clipboardOpenedBy != reader)) {
         return std::nullopt;
     }
-    if (w.clipboardFailures.getData || !w.clipboardText) {
+    const auto block = TheView().ClipboardBlock();
+    if (!block) {
         return std::nullopt;
     }
-    const auto& bytes = w.clipboardText->bytes;
-    const auto nul = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
-    return std::string(bytes.begin(), nul);
+    const auto nul = std::find(block->bytes.begin(), block->bytes.end(), std::uint8_t{0});
+    return std::string(block->bytes.begin(), nul);
+}
+
+// Where a sorted list inserts a text: after the entries that compare lower, ignoring case.
+std::size_t SortedPosition(const std::vector<std::string>& items, const std::string& text) {
+    const auto lower = [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                            [](char x, char y) {
+                                                return std::tolower(static_cast<unsigned char>(x)) <
+                                                       std::tolower(static_cast<unsigned char>(y));
+                                            });
+    };
+    return static_cast<std::size_t>(std::upper_bound(items.begin(), items.end(), text, lower) -
+                                    items.begin());
+}
+
+LRESULT AddItem(HWND hwnd, WindowHandle& r, LPARAM lParam, bool sorted) {
+    std::string text = TextFrom(lParam);
+    const std::size_t at = sorted ? SortedPosition(r.items, text) : r.items.size();
+    r.items.insert(r.items.begin() + static_cast<std::ptrdiff_t>(at), std::move(text));
+    if (r.curSel >= static_cast<int>(at)) {
+        ++r.curSel;
+    }
+    TheView().Changed(hwnd, Aspect::Items);
+    return static_cast<LRESULT>(at);
 }
 
 // The first entry that begins with the text, ignoring case, as LB_FINDSTRING finds it; -1 for
@@ -137,6 +161,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
         r.text = TextFrom(lParam);
         r.selStart = r.selEnd = 0;
+        TheView().Changed(hwnd, Aspect::Text);
         // Win32's edit notifies a WM_SETTEXT also when the text is unchanged, but a multiline
         // edit never does.
         if (!multiline) {
@@ -145,6 +170,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case EM_SETSEL:
         SetSelection(r, wParam, lParam);
+        TheView().Changed(hwnd, Aspect::Selection);
         return 0;
     case EM_GETSEL:
         return ReportSelection(r, wParam, lParam);
@@ -153,15 +179,17 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return TRUE;
     case WM_CHAR:
         if ((r.style & style::kEsReadOnly) == 0 && TypeChar(r, static_cast<char>(wParam))) {
+            TheView().Changed(hwnd, Aspect::Text);
             Notify(hwnd, EN_CHANGE);
         }
         return 0;
-    case kWmPaste: {
+    case style::kWmPaste: {
         if ((r.style & style::kEsReadOnly) != 0) {
             return 0;
         }
         const auto text = ClipboardTextFor(hwnd);
         if (text && ReplaceSelection(r, *text)) {
+            TheView().Changed(hwnd, Aspect::Text);
             Notify(hwnd, EN_CHANGE);
         }
         return 0;
@@ -171,33 +199,35 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+void ComboTextEdited(HWND hwnd) {
+    WindowHandle& r = *Record(hwnd);
+    // Win32's combo box lets its list follow the edit part: the first entry that begins with
+    // the text while the list is dropped down, no entry while it is closed.
+    r.curSel = r.droppedDown ? FirstBeginningWith(r.items, r.text) : -1;
+    TheView().Changed(hwnd, Aspect::Text);
+    Notify(hwnd, CBN_EDITCHANGE);
+}
+
 LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowHandle& r = *Record(hwnd);
     const auto count = static_cast<int>(r.items.size());
     switch (message) {
     case CB_ADDSTRING:
-        r.items.push_back(TextFrom(lParam));
-        return static_cast<LRESULT>(r.items.size() - 1);
+        return AddItem(hwnd, r, lParam, (r.style & style::kCbsSort) != 0);
     case CB_RESETCONTENT:
         r.items.clear();
         r.curSel = -1;
         r.text.clear();
         r.selStart = r.selEnd = 0;
+        TheView().Changed(hwnd, Aspect::Items);
         return 0;
     case CB_SETCURSEL: {
         // Silent: the edit part of a combo box raises no notification for a set text either.
         const auto index = static_cast<int>(static_cast<std::int32_t>(wParam));
-        if (index < 0 || index >= count) {
-            r.curSel = -1;
-            r.text.clear();
-            r.selStart = r.selEnd = 0;
-            return CB_ERR;
-        }
-        r.curSel = index;
-        r.text = r.items[static_cast<std::size_t>(index)];
-        r.selStart = 0;
-        r.selEnd = Length(r);
-        return index;
+        r.curSel = index >= 0 && index < count ? index : -1;
+        ShowSelectedItem(r);
+        TheView().Changed(hwnd, Aspect::CurSel);
+        return r.curSel >= 0 ? index : CB_ERR;
     }
     case CB_GETCURSEL:
         return r.curSel >= 0 ? r.curSel : CB_ERR;
@@ -211,11 +241,14 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         const bool drop = wParam != 0;
         if (drop != r.droppedDown) {
             if (drop) {
-                Notify(hwnd, kCbnDropDown);
+                Notify(hwnd, CBN_DROPDOWN);
             }
-            r.droppedDown = drop;
+            if (IsLive(hwnd)) {
+                r.droppedDown = drop;
+                TheView().Changed(hwnd, Aspect::DropDown);
+            }
             if (!drop) {
-                Notify(hwnd, kCbnCloseUp);
+                Notify(hwnd, style::kCbnCloseUp);
             }
         }
         return TRUE;
@@ -225,24 +258,24 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
         r.text = TextFrom(lParam);
         r.selStart = r.selEnd = 0;
+        TheView().Changed(hwnd, Aspect::Text);
         return TRUE;
     case EM_SETSEL: // the edit part's selection (CB_SETEDITSEL on Win32)
         SetSelection(r, wParam, lParam);
+        TheView().Changed(hwnd, Aspect::Selection);
         return 0;
     case CB_SETEDITSEL: {
         const auto packed = static_cast<std::uintptr_t>(lParam);
         SetSelection(r, static_cast<WPARAM>(static_cast<short>(LOWORD(packed))),
                      static_cast<LPARAM>(static_cast<short>(HIWORD(packed))));
+        TheView().Changed(hwnd, Aspect::Selection);
         return TRUE;
     }
     case CB_GETEDITSEL:
         return ReportSelection(r, wParam, lParam);
     case WM_CHAR:
         if (TypeChar(r, static_cast<char>(wParam))) {
-            // Win32's combo box lets its list follow the edit part: the first entry that
-            // begins with the text while the list is dropped down, no entry while it is closed.
-            r.curSel = r.droppedDown ? FirstBeginningWith(r.items, r.text) : -1;
-            Notify(hwnd, kCbnEditChange);
+            ComboTextEdited(hwnd);
         }
         return 0;
     case WM_SETFOCUS:
@@ -261,22 +294,24 @@ LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto count = static_cast<int>(r.items.size());
     switch (message) {
     case LB_ADDSTRING:
-        r.items.push_back(TextFrom(lParam));
-        return static_cast<LRESULT>(r.items.size() - 1);
+        return AddItem(hwnd, r, lParam, (r.style & style::kLbsSort) != 0);
     case LB_RESETCONTENT:
         r.items.clear();
         r.curSel = -1;
+        TheView().Changed(hwnd, Aspect::Items);
         return 0;
     case LB_SETCURSEL: {
         const auto index = static_cast<int>(static_cast<std::int32_t>(wParam));
         if (index == -1) {
             r.curSel = -1;
+            TheView().Changed(hwnd, Aspect::CurSel);
             return LB_ERR; // Win32 reports LB_ERR for "no selection" too
         }
         if (index < 0 || index >= count) {
             return LB_ERR;
         }
         r.curSel = index;
+        TheView().Changed(hwnd, Aspect::CurSel);
         return index;
     }
     case LB_GETCURSEL:
@@ -297,7 +332,7 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == BM_CLICK) {
         // The mouse press and release that BM_CLICK stands for: the button takes the focus,
         // then its dialog hears of the click.
-        if ((r.style & 0x0Fu) == style::kBsGroupBox) {
+        if ((r.style & style::kBsTypeMask) == style::kBsGroupBox) {
             return 0;
         }
         ChangeFocus(hwnd);
@@ -309,4 +344,4 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return SystemDefault(hwnd, message, wParam, lParam);
 }
 
-} // namespace mfx::headless::detail
+} // namespace mfx::model

@@ -1,6 +1,7 @@
-// The headless backend's world: every window as a record in memory, the message queue, timers,
-// clipboard, tray, and what the program asked of the platform. Internal to the backend; tests
-// use Headless.h.
+// The window system's rules in memory, for the backends that emulate Win32 (headless and Qt):
+// every window as a record, the message queue, timers, the clipboard's and the tray's records,
+// and the operations that Win32 performs on them. A backend supplies the view (View.h) and
+// feeds the user's actions through the entry points (Input.h).
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,7 @@
 #include "platform/Shell.h"
 #include "platform/Templates.h"
 #include "platform/Wnd.h"
-#include "platform/headless/Headless.h"
+#include "platform/model/View.h"
 
 namespace mfx {
 
@@ -39,9 +40,11 @@ struct MenuItem {
 
 struct MenuHandle {
     std::vector<MenuItem> items;
-    CMenu wrapper; // what GetMenu/GetSystemMenu hand out
+    CMenu wrapper;         // what GetMenu/GetSystemMenu hand out
+    HWND window = nullptr; // the window whose menu bar or system menu this is
 };
 
+// Icons are shared per resource, as LoadIcon shares a module's icons.
 struct IconHandle {
     const IconTemplate* icon = nullptr;
 };
@@ -106,7 +109,7 @@ struct WindowHandle {
     }
 };
 
-namespace headless::detail {
+namespace model {
 
 struct Posted {
     HWND hwnd;
@@ -121,13 +124,23 @@ struct TimerEntry {
     UINT elapse;
 };
 
-// A block of global memory, as GlobalAlloc hands it out; the world counts the live ones.
-struct GlobalBlock {
-    std::vector<std::uint8_t> bytes;
-    GlobalBlock();
-    ~GlobalBlock();
-    GlobalBlock(const GlobalBlock&) = delete;
-    GlobalBlock& operator=(const GlobalBlock&) = delete;
+struct Modifiers {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+};
+
+struct LoggedMessage {
+    HWND hwnd;
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+struct IconDraw {
+    HWND hwnd;
+    int x, y;
+    HICON icon;
 };
 
 struct World {
@@ -142,51 +155,36 @@ struct World {
 
     std::map<int, bool> keysDown;
 
-    std::deque<std::function<void(HWND)>> modalHandlers;
-    std::vector<ModalRun> modalRuns;
-
-    // Clipboard
+    // Clipboard: who has it open, who emptied it last.
     bool clipboardOpen = false;
     HWND clipboardOpenedBy = nullptr;
     HWND clipboardOwner = nullptr;
-    std::shared_ptr<GlobalBlock> clipboardText; // CF_TEXT
-    std::vector<std::vector<std::uint8_t>> handedOver;
-    ClipboardFailures clipboardFailures;
     int clipboardOpens = 0;
-    // Counts every change of the clipboard's contents; Reset keeps it, so that a number seen
-    // in one test never names another test's clipboard.
-    DWORD clipboardSequence = 1;
-    int liveBlocks = 0;
 
-    // Tray
     std::vector<NOTIFYICONDATA> trayIcons;
-    std::vector<TrayCall> trayCalls;
-    bool trayAddFails = false;
-    std::vector<PopupMenuRecord> popupMenus;
-    std::deque<UINT> popupChoices;
-
-    std::vector<MessageBoxRecord> messageBoxes;
-    std::deque<int> messageBoxAnswers;
-    std::deque<std::function<void()>> messageBoxHandlers;
-    std::vector<HelpRequest> helpRequests;
-    bool helpFails = false;
     std::vector<IconDraw> iconDraws;
+
     bool exitRequested = false;
     int exitStatus = 0;
     std::map<UINT, std::optional<std::string>> stringOverrides;
-    // Windows of earlier tests: kept so that a stale handle never names a new window.
-    std::vector<std::unique_ptr<WindowHandle>> retired;
 };
 
 World& TheWorld();
+// Global blocks allocated and not yet freed (they outlive a world's reset).
+int& LiveBlocks();
 
 // A handle is usable when it names a live window of this world.
 bool IsLive(HWND hwnd);
 // The record behind a handle; the handle must be live or a destroyed record of this world.
 WindowHandle* Record(HWND hwnd);
+// Forgets the destroyed records (the backend calls it where no handler of theirs still runs).
+void FreeDestroyed();
+// Forgets every window without messages (attached objects are detached), as at a process end.
+void ForgetAllWindows();
 
 // Delivers a message as SendMessage does: to the attached object, else to the window's class.
 LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+void Post(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 // The window class's own processing (DefWindowProc for the window's kind).
 LRESULT ClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // The per-kind procedures behind ClassProc.
@@ -200,8 +198,10 @@ LRESULT SystemDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 // A control tells its dialog: WM_COMMAND with MAKEWPARAM(id, code) and its own handle.
 void Notify(HWND control, UINT code);
+// The user changed the text of a combo box's edit part: the list follows, CBN_EDITCHANGE.
+void ComboTextEdited(HWND combo);
 
-// Window operations shared by the CWnd members and the test API.
+// Window operations shared by the CWnd members and the entry points.
 BOOL Show(HWND hwnd, int nCmdShow);
 BOOL Destroy(HWND hwnd);
 BOOL Enable(HWND hwnd, bool enable);
@@ -209,33 +209,35 @@ HWND ChangeFocus(HWND hwnd); // returns the previous focus
 HWND TopLevelOf(HWND hwnd);
 HWND FindChild(HWND dialog, int id);
 bool IsPushButton(HWND hwnd);
+bool IsTabStop(HWND hwnd);
+HWND FirstTabStop(HWND dialog);
 // Whether a window and every window above it are enabled and visible.
 bool IsUsable(HWND hwnd);
+// The edit part of a combo box takes the text of the selected entry, all of it selected.
+void ShowSelectedItem(WindowHandle& combo);
 
 // Text helpers for WM_GETTEXT and the like: copies at most size-1 bytes and a NUL.
 LRESULT CopyText(const std::string& text, WPARAM size, LPARAM buffer);
 std::string TextFrom(LPARAM lParam);
+// Pixel arithmetic as Windows does it: a * b / c rounded half away from zero.
+int MulDiv(int a, int b, int c);
 
 // Creates a dialog's window and its controls from the template and runs the creation order.
 HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner, bool modal);
-// The menu records of a template.
-std::unique_ptr<MenuHandle> MenuFromTemplate(const MenuTemplate& tmpl);
-std::unique_ptr<MenuHandle> DefaultSystemMenu(DWORD style);
+// The menu records of a template, and the system menu of a window as it stands now.
+std::unique_ptr<MenuHandle> MenuFromTemplate(const MenuTemplate& tmpl, HWND window);
+MenuHandle* SystemMenuOf(HWND top);
+// The command with the id in a menu or its drop-downs, or null.
+MenuItem* FindCommand(MenuHandle* menu, UINT id);
+// The letter that a text underlines with '&', upper case, or 0.
+char Mnemonic(std::string_view text);
 
 // Delivers the posted messages until the queue is empty.
 void PumpPosted();
-// A key through the dialog manager of the window with the focus (see PressKey).
+// A key through the dialog manager of the window with the focus (see Input.h).
 bool HandleKey(int vk, Modifiers modifiers);
 // A CWnd wrapper for a window: the attached object or the window's temporary wrapper.
 CWnd* WrapperOf(HWND hwnd);
 
-constexpr UINT kWmPaste = 0x0302;
-constexpr UINT kCbnEditChange = 5;
-constexpr UINT kCbnDropDown = 7;
-constexpr UINT kCbnCloseUp = 8;
-constexpr UINT kTaskbarCreated = 0xC0F1;
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
-
-} // namespace headless::detail
+} // namespace model
 } // namespace mfx
