@@ -278,10 +278,8 @@ BOOL Show(HWND hwnd, int nCmdShow) {
         if (IsLive(hwnd) && r->minimized != minimized) {
             r->minimized = minimized;
             TheView().Changed(hwnd, Aspect::Shown);
-            const auto cx = static_cast<unsigned>(r->rect.right - r->rect.left);
-            const auto cy = static_cast<unsigned>(r->rect.bottom - r->rect.top);
             Deliver(hwnd, WM_SIZE, minimized ? SIZE_MINIMIZED : SIZE_RESTORED,
-                    minimized ? 0 : MAKELPARAM(cx, cy));
+                    minimized ? 0 : ClientSize(*r));
         }
     };
     switch (nCmdShow) {
@@ -453,6 +451,11 @@ LRESULT CopyText(const std::string& text, WPARAM size, LPARAM buffer) {
 
 std::string TextFrom(LPARAM lParam) {
     return lParam != 0 ? std::string(reinterpret_cast<const char*>(lParam)) : std::string();
+}
+
+LPARAM ClientSize(const WindowHandle& r) {
+    return MAKELPARAM(static_cast<unsigned>(r.rect.right - r.rect.left),
+                      static_cast<unsigned>(r.rect.bottom - r.rect.top - r.nonClientHeight));
 }
 
 int MulDiv(int a, int b, int c) {

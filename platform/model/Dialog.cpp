@@ -144,8 +144,7 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner,
     if (w.exitRequested || !IsLive(hwnd)) {
         return nullptr;
     }
-    Deliver(hwnd, WM_SIZE, SIZE_RESTORED,
-            MAKELPARAM(static_cast<unsigned>(cs.cx), static_cast<unsigned>(cs.cy)));
+    Deliver(hwnd, WM_SIZE, SIZE_RESTORED, ClientSize(*Record(hwnd)));
     Deliver(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<unsigned>(cs.x), static_cast<unsigned>(cs.y)));
     if (!IsLive(hwnd) || w.exitRequested) {
         return nullptr;

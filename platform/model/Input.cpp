@@ -152,10 +152,14 @@ bool SelectListItem(HWND list, int index) {
 }
 
 bool DoubleClickListItem(HWND list, int index) {
-    if (!SelectListItem(list, index)) {
+    return SelectListItem(list, index) && NotifyDoubleClick(list);
+}
+
+bool NotifyDoubleClick(HWND list) {
+    if (!IsUsable(list) || !IsKind(list, WindowKind::ListBox)) {
         return false;
     }
-    if (IsLive(list) && (Record(list)->style & style::kLbsNotify) != 0) {
+    if ((Record(list)->style & style::kLbsNotify) != 0) {
         Notify(list, LBN_DBLCLK);
     }
     return Done();
@@ -195,6 +199,14 @@ bool RestoreFromTaskbar(HWND top) {
 
 bool ClickCloseBox(HWND top) {
     if (!IsTopLevel(top) || !IsUsable(top) || (Record(top)->style & style::kSysMenu) == 0) {
+        return false;
+    }
+    Deliver(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return Done();
+}
+
+bool CloseFromWindowManager(HWND top) {
+    if (!IsTopLevel(top) || !Record(top)->enabled || (Record(top)->style & style::kSysMenu) == 0) {
         return false;
     }
     Deliver(top, WM_SYSCOMMAND, SC_CLOSE, 0);

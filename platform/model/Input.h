@@ -42,6 +42,8 @@ bool DropDownByUser(HWND combo, bool drop);
 // it (the selection, then LBN_DBLCLK).
 bool SelectListItem(HWND list, int index);
 bool DoubleClickListItem(HWND list, int index);
+// The second click of a double click on the selected entry: LBN_DBLCLK alone.
+bool NotifyDoubleClick(HWND list);
 // Clicks a button with the mouse: it takes the focus, then BN_CLICKED reaches its dialog.
 bool Click(HWND button);
 
@@ -72,6 +74,9 @@ bool PressKey(int vk, Modifiers modifiers = {});
 bool MinimizeFromTitleBar(HWND top);
 bool RestoreFromTaskbar(HWND top);
 bool ClickCloseBox(HWND top);
+// The window manager's close request (its close box, the taskbar's Close): SC_CLOSE also to a
+// hidden window, which the window manager may still list.
+bool CloseFromWindowManager(HWND top);
 // A command of the window's system menu (WM_SYSCOMMAND with the item's id); false when the
 // system menu has no such item or it is grayed.
 bool ChooseSystemMenuItem(HWND top, UINT id);

@@ -71,6 +71,7 @@ struct WindowHandle {
     bool destroyed = false;
     bool destroying = false;
     RECT rect{}; // screen pixels for a top-level window, parent's client pixels for a control
+    long nonClientHeight = 0; // what of a top-level window's height is not client area (menu bar)
 
     // Edit and the edit part of a combo box: the selection as Win32 keeps it.
     int selStart = 0;
@@ -215,6 +216,9 @@ HWND FirstTabStop(HWND dialog);
 bool IsUsable(HWND hwnd);
 // The edit part of a combo box takes the text of the selected entry, all of it selected.
 void ShowSelectedItem(WindowHandle& combo);
+
+// The client area's size: WM_SIZE's lParam.
+LPARAM ClientSize(const WindowHandle& r);
 
 // Text helpers for WM_GETTEXT and the like: copies at most size-1 bytes and a NUL.
 LRESULT CopyText(const std::string& text, WPARAM size, LPARAM buffer);

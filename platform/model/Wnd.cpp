@@ -91,9 +91,9 @@ void CWnd::GetClientRect(RECT* rect) const {
     if (!IsLive(m_hWnd) || Record(m_hWnd)->minimized) {
         return; // a minimized window has no client area
     }
-    const RECT& r = Record(m_hWnd)->rect;
-    rect->right = r.right - r.left;
-    rect->bottom = r.bottom - r.top;
+    const LPARAM size = ClientSize(*Record(m_hWnd));
+    rect->right = LOWORD(static_cast<std::uintptr_t>(size));
+    rect->bottom = HIWORD(static_cast<std::uintptr_t>(size));
 }
 
 BOOL CWnd::IsChild() const {

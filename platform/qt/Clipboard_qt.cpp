@@ -1,5 +1,6 @@
-// The clipboard's text on QClipboard, with CF_TEXT's semantics: the text comes as a block of
-// single-byte characters ending in a NUL, and a text handed over ends at its first NUL.
+// The clipboard's storage on QClipboard: the desktop's text as a CF_TEXT block (its bytes and
+// a NUL), and a block handed over as the text up to its first NUL. The rules of opening,
+// owning and reading the block are the model's.
 //
 // Another program's clipboard is fetched once per turn of the event loop: a paste asks whether
 // there is text and then takes it, and both get the same fetch. On X the fetch has a deadline
@@ -8,14 +9,13 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPointer>
-#include <optional>
-#include <string>
+#include <algorithm>
 
-#include "platform/Clipboard.h"
 #include "platform/qt/Text_qt.h"
+#include "platform/qt/View_qt.h"
 #include "platform/qt/XcbSelection_qt.h"
 
-namespace mfx {
+namespace mfx::qt {
 
 namespace {
 
@@ -23,17 +23,15 @@ namespace {
 constexpr std::chrono::milliseconds kOwnerDeadline{400};
 
 struct ClipboardState {
-    bool open = false;
-    std::string lockedBlock; // the text block handed out by LockText, NUL included
-    bool fetched = false;    // whether `text` holds this turn's fetch
-    std::optional<std::string> text;
+    bool fetched = false; // whether `block` holds this turn's fetch
+    std::shared_ptr<model::GlobalBlock> block;
     QPointer<QClipboard> watched; // the clipboard whose changes make the fetch stale
     DWORD sequence = 1;           // counts the changes of the watched clipboard
 };
 
 ClipboardState& State() {
-    static ClipboardState state;
-    return state;
+    static auto* const state = std::make_unique<ClipboardState>().release();
+    return *state;
 }
 
 QClipboard* SystemClipboard() {
@@ -42,7 +40,7 @@ QClipboard* SystemClipboard() {
 
 void Forget() {
     State().fetched = false;
-    State().text.reset();
+    State().block.reset();
 }
 
 // Watches the clipboard's changes (not the X selection's), this program's own included.
@@ -58,98 +56,65 @@ void Watch(QClipboard* clipboard) {
     });
 }
 
-std::optional<std::string> Fetch(QClipboard& clipboard) {
+std::optional<QString> Fetch(QClipboard& clipboard) {
     // What this program put there needs no round trip to an owner.
     if (QGuiApplication::platformName() == QLatin1String("xcb") && !clipboard.ownsClipboard()) {
-        const std::optional<QString> text = qt::ReadClipboardSelection(kOwnerDeadline);
-        return text ? std::optional(qt::ToBytes(*text)) : std::nullopt;
+        return ReadClipboardSelection(kOwnerDeadline);
     }
     const QMimeData* data = clipboard.mimeData();
     if (data == nullptr || !data->hasText()) {
         return std::nullopt;
     }
-    return qt::ToBytes(data->text());
-}
-
-// The clipboard's text as fetched in this turn of the event loop, fetched now if need be.
-const std::optional<std::string>& CurrentText() {
-    ClipboardState& state = State();
-    QClipboard* clipboard = SystemClipboard();
-    if (clipboard == nullptr) {
-        Forget();
-        return state.text;
-    }
-    Watch(clipboard);
-    if (!state.fetched) {
-        state.text = Fetch(*clipboard);
-        state.fetched = true;
-        QMetaObject::invokeMethod(
-            clipboard, [] { Forget(); }, Qt::QueuedConnection);
-    }
-    return state.text;
+    return data->text();
 }
 
 } // namespace
 
-DWORD GetClipboardSequenceNumber() {
+std::shared_ptr<model::GlobalBlock> QtView::ClipboardBlock() {
+    ClipboardState& state = State();
+    QClipboard* clipboard = SystemClipboard();
+    if (clipboard == nullptr) {
+        Forget();
+        return nullptr;
+    }
+    Watch(clipboard);
+    if (!state.fetched) {
+        if (const std::optional<QString> text = Fetch(*clipboard)) {
+            const std::string bytes = ToBytes(*text);
+            std::vector<std::uint8_t> block(bytes.begin(), bytes.end());
+            block.push_back(0);
+            state.block = std::make_shared<model::GlobalBlock>(std::move(block));
+        }
+        state.fetched = true;
+        QMetaObject::invokeMethod(
+            clipboard, [] { Forget(); }, Qt::QueuedConnection);
+    }
+    return state.block;
+}
+
+bool QtView::PutClipboardBlock(std::shared_ptr<model::GlobalBlock> block) {
+    QClipboard* clipboard = SystemClipboard();
+    if (clipboard == nullptr) {
+        return false;
+    }
+    Forget();
+    const auto& bytes = block->bytes;
+    const auto nul = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
+    clipboard->setText(ToQString(std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                                  static_cast<std::size_t>(nul - bytes.begin()))));
+    return true;
+}
+
+void QtView::EmptyClipboard() {
+    Forget();
+    if (QClipboard* clipboard = SystemClipboard()) {
+        clipboard->clear();
+    }
+}
+
+DWORD QtView::ClipboardSequence() {
     Watch(SystemClipboard());
     return State().sequence;
 }
 
-BOOL IsClipboardFormatAvailable(UINT format) {
-    if (format != CF_TEXT) {
-        return FALSE;
-    }
-    return CurrentText().has_value() ? TRUE : FALSE;
-}
-
-CClipboard::CClipboard(CWnd& /*owner*/) {
-    // One opener at a time, as OpenClipboard allows.
-    if (SystemClipboard() != nullptr && !State().open) {
-        State().open = true;
-        m_open = true;
-    }
-}
-
-CClipboard::~CClipboard() {
-    if (m_open) {
-        State().lockedBlock.clear();
-        State().open = false;
-    }
-}
-
-std::string_view CClipboard::LockText() {
-    if (!m_open) {
-        return {};
-    }
-    const std::optional<std::string>& text = CurrentText();
-    if (!text) {
-        return {};
-    }
-    std::string& block = State().lockedBlock;
-    block = *text;
-    block.push_back('\0');
-    m_lockedBlock = &block;
-    return std::string_view(block).substr(0, block.find('\0'));
-}
-
-BOOL CClipboard::Empty() {
-    if (!m_open) {
-        return FALSE;
-    }
-    Forget();
-    SystemClipboard()->clear();
-    return TRUE;
-}
-
-BOOL CClipboard::SetText(std::string_view text) {
-    if (!m_open) {
-        return FALSE;
-    }
-    Forget();
-    const std::size_t end = text.find('\0');
-    SystemClipboard()->setText(qt::ToQString(text.substr(0, end)));
-    return TRUE;
-}
-
-} // namespace mfx
+} // namespace mfx::qt

@@ -1,35 +1,19 @@
 #include "platform/qt/DialogManager_qt.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QWidget>
-#include <optional>
 
+#include "platform/Styles.h"
+#include "platform/model/Input.h"
 #include "platform/qt/Menu_qt.h"
-#include "platform/qt/Window_qt.h"
+#include "platform/qt/View_qt.h"
 
 namespace mfx::qt {
 
+using namespace model;
+
 namespace {
-
-std::optional<Qt::KeyboardModifiers> g_keyModifiers;
-
-// Keeps the modifiers of the key being handled visible to GetKeyState for as long as the
-// handlers it sets off run.
-class KeyScope {
-public:
-    explicit KeyScope(Qt::KeyboardModifiers modifiers) : m_saved(g_keyModifiers) {
-        g_keyModifiers = modifiers;
-    }
-    ~KeyScope() { g_keyModifiers = m_saved; }
-    KeyScope(const KeyScope&) = delete;
-    KeyScope& operator=(const KeyScope&) = delete;
-
-private:
-    std::optional<Qt::KeyboardModifiers> m_saved;
-};
 
 bool IsInput(QEvent::Type type) {
     switch (type) {
@@ -47,69 +31,48 @@ bool IsInput(QEvent::Type type) {
     }
 }
 
-void PressEnter(DialogWindow& d, QWidget* focus) {
-    // A push button with the focus takes Enter itself.
-    if (ControlWindow* focused = d.ControlOf(focus);
-        focused != nullptr && qobject_cast<QPushButton*>(focused->widget.data()) != nullptr) {
-        if (focused->enabled) {
-            focused->Notify(BN_CLICKED);
-        }
-        return;
-    }
-    const auto answer = static_cast<std::uintptr_t>(Send(&d, DM_GETDEFID, 0, 0));
-    if (LiveWindow(&d) == nullptr) {
-        return;
-    }
-    const UINT id = HIWORD(answer) == DC_HASDEFID ? LOWORD(answer) : IDOK;
-    ControlWindow* button = d.FindControl(static_cast<int>(id));
-    if (button != nullptr && (!button->enabled || !button->visible)) {
-        return;
-    }
-    Send(&d, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
-         reinterpret_cast<LPARAM>(button != nullptr ? ToHandle(button) : nullptr));
-}
-
-void PressEscape(DialogWindow& d) {
-    ControlWindow* cancel = d.FindControl(IDCANCEL);
-    if (cancel != nullptr && !cancel->enabled) {
-        return;
-    }
-    Send(&d, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-         reinterpret_cast<LPARAM>(cancel != nullptr ? ToHandle(cancel) : nullptr));
-}
-
-bool HandleKey(DialogWindow& d, QWidget* target, const QKeyEvent& key) {
-    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
-    const KeyScope scope(mods);
-    switch (key.key()) {
+// The virtual key of a key the dialog manager may take, or 0.
+int VirtualKey(const QKeyEvent& key) {
+    const int k = key.key();
+    switch (k) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return VK_TAB;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if ((mods & Qt::AltModifier) != 0) {
-            return false;
-        }
-        PressEnter(d, target);
-        return true;
+        return VK_RETURN;
     case Qt::Key_Escape:
-        PressEscape(d);
-        return true;
+        return VK_ESCAPE;
     case Qt::Key_F1:
-        Send(&d, WM_HELP, 0, 0);
-        return true;
+        return VK_F1;
     case Qt::Key_F4:
-        if (mods == Qt::AltModifier) {
-            Send(&d, WM_SYSCOMMAND, SC_CLOSE, 0);
-            return true;
-        }
-        return false;
+        return style::kVkF4;
     case Qt::Key_Space:
-        if (mods == Qt::AltModifier) {
-            ShowSystemMenu(d);
+        return style::kVkSpace;
+    case Qt::Key_Up:
+        return style::kVkUp;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    default:
+        break;
+    }
+    const bool letter = (k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9);
+    return letter && (key.modifiers() & Qt::AltModifier) != 0 ? k : 0;
+}
+
+Modifiers ModifiersOf(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers m = key.modifiers();
+    return Modifiers{(m & Qt::ShiftModifier) != 0 || key.key() == Qt::Key_Backtab,
+                     (m & Qt::ControlModifier) != 0, (m & Qt::AltModifier) != 0};
+}
+
+bool InMenuBar(const QObject* o) {
+    for (; o != nullptr; o = o->parent()) {
+        if (qobject_cast<const QMenuBar*>(o) != nullptr) {
             return true;
         }
-        return false;
-    default:
-        return false;
     }
+    return false;
 }
 
 } // namespace
@@ -119,27 +82,37 @@ bool DialogManager::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     auto* target = static_cast<QWidget*>(watched);
-    DialogWindow* d = DialogOfWidget(target);
-    if (d == nullptr) {
-        return false; // message boxes, menus and the combo boxes' lists keep Qt's handling
-    }
-    if (!d->enabled) {
-        return true;
-    }
-    if (event->type() != QEvent::KeyPress) {
+    // Message boxes, menus and the combo boxes' lists are other top-level windows: Qt's own.
+    QtView& view = TheQtView();
+    const HWND top = view.HandleOf(target->window());
+    if (top == nullptr) {
         return false;
     }
-    // The menu bar in keyboard mode (after Alt) keeps its own Enter and Escape.
-    for (const QObject* o = target; o != nullptr; o = o->parent()) {
-        if (qobject_cast<const QMenuBar*>(o) != nullptr) {
-            return false;
-        }
+    if (!Record(top)->enabled) {
+        return true;
     }
-    return HandleKey(*d, target, *static_cast<QKeyEvent*>(event));
-}
-
-Qt::KeyboardModifiers CurrentKeyModifiers() {
-    return g_keyModifiers ? *g_keyModifiers : QGuiApplication::queryKeyboardModifiers();
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((!press && event->type() != QEvent::ShortcutOverride) || InMenuBar(target)) {
+        return false; // the menu bar in keyboard mode (after Alt) keeps its own keys
+    }
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::AltModifier) {
+        if (press) {
+            ShowSystemMenu(top, *target->window());
+        }
+        return true;
+    }
+    const int vk = VirtualKey(*key);
+    if (vk == 0) {
+        return false;
+    }
+    if (!press) {
+        // The key comes as a key press to the dialog manager, not as a widget's shortcut
+        // (a button's or the menu bar's underlined letter).
+        key->accept();
+        return true;
+    }
+    return PressKey(vk, ModifiersOf(*key));
 }
 
 } // namespace mfx::qt

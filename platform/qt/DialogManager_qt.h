@@ -1,9 +1,7 @@
-// The dialog manager's keyboard handling for the program's dialogs, as Win32's
-// IsDialogMessage does it before a key reaches a control: Enter asks the dialog for its
-// default button (DM_GETDEFID through WindowProc) and clicks it, unless the focus is on another
-// push button, which is clicked instead; Escape is IDCANCEL; F1 is WM_HELP to the dialog;
-// Alt+F4 is SC_CLOSE; Alt+Space opens the system menu. Tab order is Qt's, set in template
-// order. A disabled window takes no input.
+// The dialog manager's keys on Qt: every key pressed in one of the program's dialogs goes to
+// the model's dialog manager first (Tab, Enter, Escape, F1, Alt+letter, Alt+F4, Space on a push
+// button, the arrows in combo and list boxes); what it leaves goes on to the widget. Alt+Space
+// opens the system menu. A disabled window takes no input.
 #pragma once
 
 #include <QObject>
@@ -17,8 +15,5 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
-
-// The keyboard modifiers of the key being handled now, for GetKeyState.
-Qt::KeyboardModifiers CurrentKeyModifiers();
 
 } // namespace mfx::qt

@@ -1,31 +1,38 @@
-// The Qt widget of a dialog: turns the window system's requests (close box, minimizing and
-// restoring by the window manager) into the messages a dialog gets, and leaves keys to the
+// The Qt widget of a dialog: turns what the window manager does to the window (the close box,
+// minimizing and restoring, moving) into the model's entry points, and leaves keys to the
 // dialog manager (DialogManager_qt.cpp).
 #pragma once
 
 #include <QDialog>
+#include <QTimer>
+
+#include "platform/WinDefs.h"
 
 namespace mfx::qt {
 
-struct DialogWindow;
-
 class DialogWidget : public QDialog {
 public:
-    DialogWidget(DialogWindow& window, Qt::WindowFlags flags);
+    DialogWidget(HWND hwnd, Qt::WindowFlags flags);
     // After DestroyWindow: the widget waits for deletion and forwards nothing.
-    void Forget() { m_window = nullptr; }
+    void Forget() { m_hwnd = nullptr; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     // QDialog's own Escape and close handling would hide the window behind the program's back;
     // both come to the program as messages instead.
-    void reject() override;
+    void reject() override {}
     void accept() override {}
     void done(int) override {}
 
 private:
-    DialogWindow* m_window;
+    // How long the reported window state must hold before it counts as the window manager's.
+    static constexpr int kSettleMs = 40;
+    void Settle();
+
+    HWND m_hwnd;
+    QTimer m_settle;
 };
 
 } // namespace mfx::qt

@@ -4,38 +4,20 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "platform/WinApp.h"
-#include "platform/Wnd.h"
 #include "platform/qt/Text_qt.h"
+#include "platform/qt/View_qt.h"
 
-namespace mfx {
+namespace mfx::qt {
 
-namespace {
-
-bool OpenHelpPage() {
-    const CWinApp* app = AfxGetApp();
-    if (app == nullptr || app->m_helpFilePath.empty()) {
-        return false;
+bool QtView::OpenHelp(HWND /*hwnd*/, const std::string& path, UINT command, DWORD /*data*/) {
+    if (command == HELP_QUIT) {
+        return true; // the browser's window is not the program's to close
     }
-    const QString path = qt::ToQString(app->m_helpFilePath);
     // A missing page is a failure here: the browser would only show an error of its own.
-    if (!QFileInfo(path).isFile()) {
+    if (path.empty() || !QFileInfo(ToQString(path)).isFile()) {
         return false;
     }
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
 }
 
-} // namespace
-
-void CWnd::WinHelp(DWORD /*dwData*/, UINT nCmd) {
-    if (nCmd == HELP_QUIT) {
-        return; // the browser's window is not the program's to close
-    }
-    if (!OpenHelpPage()) {
-        const CWinApp* app = AfxGetApp();
-        MessageBox("Failed to launch help.", app != nullptr ? app->m_appName : std::string(),
-                   MB_OK | MB_ICONEXCLAMATION);
-    }
-}
-
-} // namespace mfx
+} // namespace mfx::qt

@@ -1,20 +1,28 @@
-// Menus of the Qt backend: the menu bar of a dialog template on QMenuBar, and the system menu,
-// which the window manager draws on Linux and which the program reaches with Alt+Space.
+// Menus on Qt: the menu bar of a dialog on QMenuBar, drawn from the model's menu records, and
+// the system menu, which the window manager draws on Linux and which the program's window
+// opens on Alt+Space. The check marks and the grayed state are the records'.
 #pragma once
 
-class QMenuBar;
+#include <QPointer>
+#include <utility>
+#include <vector>
 
-namespace mfx {
-struct MenuTemplate;
-}
+#include "platform/model/Model.h"
+
+class QAction;
+class QMenuBar;
+class QWidget;
 
 namespace mfx::qt {
 
-struct DialogWindow;
+using MenuCommands = std::vector<std::pair<UINT, QPointer<QAction>>>;
 
-// The menu bar from the template; its commands reach the dialog as WM_COMMAND.
-QMenuBar* BuildMenuBar(DialogWindow& d, const MenuTemplate& menu);
-// Pops the system menu up at the window's top-left corner; a choice is WM_SYSCOMMAND.
-void ShowSystemMenu(DialogWindow& d);
+// The menu bar of the window (MF_HELP items at the right end); its commands go to the model
+// as the user's choice, and are listed in commands.
+QMenuBar* BuildMenuBar(HWND top, const MenuHandle& menu, QWidget* parent, MenuCommands& commands);
+// The bar's commands take the records' check marks and grayed state.
+void SyncMenuBar(const MenuHandle& menu, const MenuCommands& commands);
+// Pops the system menu up at the window's top-left corner.
+void ShowSystemMenu(HWND top, QWidget& window);
 
 } // namespace mfx::qt

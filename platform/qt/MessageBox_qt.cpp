@@ -6,12 +6,10 @@
 #include <QWindow>
 
 #include "platform/Styles.h"
-#include "platform/WinApp.h"
-#include "platform/Wnd.h"
 #include "platform/qt/Text_qt.h"
-#include "platform/qt/Window_qt.h"
+#include "platform/qt/View_qt.h"
 
-namespace mfx {
+namespace mfx::qt {
 
 namespace {
 
@@ -76,39 +74,34 @@ int ResultOf(QMessageBox::StandardButton button) {
 
 } // namespace
 
-int CWnd::MessageBox(std::string_view text, std::string_view caption, UINT nType) {
+int QtView::ShowMessageBox(HWND owner, std::string_view text, std::string_view caption,
+                           UINT nType) {
     if (QApplication::instance() == nullptr) {
         return 0;
-    }
-    std::string title(caption);
-    if (title.empty()) {
-        const CWinApp* app = AfxGetApp();
-        title = app != nullptr ? app->m_appName : std::string();
     }
     const ButtonSet set = ButtonsFor(nType);
     // Not a Qt child of the owner: a disabled owner would disable the box too. The window
     // system still stacks it over its owner.
-    QMessageBox box(IconFor(nType), qt::ToQString(title), qt::ToQString(text), set.buttons);
+    QMessageBox box(IconFor(nType), ToQString(caption), ToQString(text), set.buttons);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     if (set.escape != QMessageBox::NoButton) {
         box.setEscapeButton(set.escape);
     }
-    WindowHandle* owner = qt::LiveWindow(m_hWnd);
-    if (owner != nullptr && owner->dialog != nullptr) {
-        owner = owner->dialog;
-    }
     // Over a window on the screen; a hidden owner (start-up, the tray) leaves the box centred on
     // the screen, where Windows puts every message box.
-    if (owner != nullptr && owner->Widget() != nullptr && owner->visible) {
-        owner->Widget()->winId();
+    const HWND top = owner != nullptr ? model::TopLevelOf(owner) : nullptr;
+    WindowView* view = top != nullptr ? Find(top) : nullptr;
+    QWidget* window = view != nullptr ? view->widget.data() : nullptr;
+    if (window != nullptr && model::Record(top)->visible) {
+        window->winId();
         box.winId();
         if (QWindow* handle = box.windowHandle()) {
-            handle->setTransientParent(owner->Widget()->windowHandle());
+            handle->setTransientParent(window->windowHandle());
         }
     }
     box.exec();
     return ResultOf(box.standardButton(box.clickedButton()));
 }
 
-} // namespace mfx
+} // namespace mfx::qt

@@ -1,4 +1,3 @@
-// Icons and strings from the resource data generated from the program's one resource source.
 #include "platform/qt/Resources_qt.h"
 
 #include <QGuiApplication>
@@ -7,9 +6,9 @@
 #include <map>
 #include <memory>
 
-#include "platform/Templates.h"
+#include "platform/model/Model.h"
 
-namespace mfx {
+namespace mfx::qt {
 
 namespace {
 
@@ -20,8 +19,10 @@ QImage ToImage(const IconImage& image) {
         for (int x = 0; x < image.width; ++x) {
             const std::size_t at =
                 static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x);
+            // Where the icon's mask shows through, so does the window behind it.
+            const bool clear = at < image.transparent.size() && image.transparent[at] != 0;
             QRgb colour = qRgba(0, 0, 0, 0);
-            if (at < image.pixels.size() && image.pixels[at] < image.palette.size()) {
+            if (!clear && at < image.pixels.size() && image.pixels[at] < image.palette.size()) {
                 const std::uint32_t rgb = image.palette[image.pixels[at]];
                 colour = qRgb(static_cast<int>((rgb >> 16) & 0xFFu),
                               static_cast<int>((rgb >> 8) & 0xFFu), static_cast<int>(rgb & 0xFFu));
@@ -34,40 +35,17 @@ QImage ToImage(const IconImage& image) {
 
 } // namespace
 
-HICON LoadIcon(UINT nIDResource) {
-    // Loaded once and shared, as Win32 shares the icons of a module.
-    static std::map<UINT, std::unique_ptr<IconHandle>> loaded;
-    if (auto it = loaded.find(nIDResource); it != loaded.end()) {
-        return it->second.get();
-    }
-    const IconTemplate* icon = FindIconTemplate(nIDResource);
-    if (icon == nullptr || icon->images.empty()) {
-        return nullptr;
-    }
-    auto handle = std::make_unique<IconHandle>();
-    for (const IconImage& image : icon->images) {
-        handle->images.push_back(ToImage(image));
-    }
-    HICON result = handle.get();
-    loaded.emplace(nIDResource, std::move(handle));
-    return result;
-}
-
-std::string LoadString(UINT nID) {
-    return std::string(FindStringResource(nID));
-}
-
-} // namespace mfx
-
-namespace mfx::qt {
-
 QIcon IconOf(HICON hIcon) {
-    QIcon icon;
-    if (hIcon == nullptr || QGuiApplication::instance() == nullptr) {
-        return icon;
+    if (hIcon == nullptr || hIcon->icon == nullptr || QGuiApplication::instance() == nullptr) {
+        return {};
     }
-    for (const QImage& image : hIcon->images) {
-        icon.addPixmap(QPixmap::fromImage(image));
+    // Made once per icon resource, as Win32 shares the icons of a module.
+    static auto* const made = std::make_unique<std::map<const IconTemplate*, QIcon>>().release();
+    QIcon& icon = (*made)[hIcon->icon];
+    if (icon.isNull()) {
+        for (const IconImage& image : hIcon->icon->images) {
+            icon.addPixmap(QPixmap::fromImage(ToImage(image)));
+        }
     }
     return icon;
 }

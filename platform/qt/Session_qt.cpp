@@ -8,20 +8,20 @@
 #include <string>
 
 #include "platform/WinApp.h"
+#include "platform/model/App.h"
+#include "platform/model/Input.h"
 #include "platform/qt/DialogManager_qt.h"
-#include "platform/qt/HelpPath_qt.h"
 #include "platform/qt/ProxyStyle_qt.h"
+#include "platform/qt/HelpPath_qt.h"
 #include "platform/qt/Shell_qt.h"
 #include "platform/qt/Text_qt.h"
-#include "platform/qt/Window_qt.h"
+#include "platform/qt/View_qt.h"
 
 namespace mfx::qt {
 
 namespace {
 
 Session* g_session = nullptr;
-bool g_quitPosted = false;
-int g_quitCode = 0;
 
 // The application's name (the executable's base name unless the program gave one) and the
 // help page named after the executable: its base name with ".html" (FindHelpPage).
@@ -31,12 +31,10 @@ void NameApplication(CWinApp& app) {
     const std::size_t dot = fileName.rfind('.');
     const std::string stem =
         dot == std::string::npos || dot == 0 ? fileName : fileName.substr(0, dot);
-    if (app.m_appName.empty()) {
-        app.m_appName = stem;
-    }
     if (app.m_helpFilePath.empty()) {
         app.m_helpFilePath = FindHelpPage(ToBytes(exe.absolutePath()), stem);
     }
+    model::NameApplication(app, ToBytes(exe.absoluteFilePath()));
     QCoreApplication::setApplicationName(ToQString(app.m_appName));
 }
 
@@ -59,9 +57,10 @@ void GuardStaticsAgainstExit() {
 }
 
 Session::Session(int argc, char** argv) : m_argc(argc) {
-    g_quitPosted = false;
-    g_quitCode = 0;
+    model::TheWorld().quitPosted = false;
+    model::TheWorld().quitCode = 0;
     SetTrayAvailabilityForTesting(false);
+    TheQtView();
     m_app = std::make_unique<QApplication>(m_argc, argv);
     InstallApplicationStyle();
     // Only the destroyed main window ends the program: not a message box closing while the
@@ -72,6 +71,16 @@ Session::Session(int argc, char** argv) : m_argc(argc) {
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     m_manager = std::make_unique<DialogManager>();
     m_app->installEventFilter(m_manager.get());
+    // A click into a control, or a window the user activates, moves the focus.
+    QObject::connect(
+        m_app.get(), &QApplication::focusChanged, m_app.get(), [](QWidget* /*old*/, QWidget* now) {
+            QtView& view = TheQtView();
+            const HWND control = view.HandleOf(now);
+            if (!view.Mirroring() && control != nullptr &&
+                model::Record(control)->parent != nullptr && model::TheWorld().focus != control) {
+                model::ClickInto(control);
+            }
+        });
 #ifndef QT_NO_SESSIONMANAGER
     // Logging out: the desktop's session manager asks before it ends the session, as Windows
     // does with WM_QUERYENDSESSION and WM_ENDSESSION.
@@ -92,6 +101,7 @@ Session::Session(int argc, char** argv) : m_argc(argc) {
         NameApplication(*app);
     }
     g_session = this;
+    GuardStaticsAgainstExit();
 }
 
 Session::~Session() {
@@ -109,34 +119,21 @@ void Session::Shutdown() {
     if (!m_app) {
         return;
     }
-    DestroyAllWindowsSilently();
-    RemoveAllTrayIcons();
-    FlushDestroyedWindows();
+    model::ForgetAllWindows();
+    TheQtView().DeleteAll();
+    DeleteTrayIcons();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_app->removeEventFilter(m_manager.get());
     m_manager.reset();
     m_app.reset();
 }
 
 bool QuitPosted() {
-    return g_quitPosted;
+    return model::TheWorld().quitPosted;
 }
 
 int QuitCode() {
-    return g_quitCode;
+    return model::TheWorld().quitCode;
 }
 
 } // namespace mfx::qt
-
-namespace mfx {
-
-void PostQuitMessage(int nExitCode) {
-    qt::g_quitPosted = true;
-    qt::g_quitCode = nExitCode;
-    if (auto* app = QCoreApplication::instance()) {
-        // Queued like WM_QUIT: the handler that posts it runs to its end first.
-        QMetaObject::invokeMethod(
-            app, [nExitCode] { QCoreApplication::exit(nExitCode); }, Qt::QueuedConnection);
-    }
-}
-
-} // namespace mfx

@@ -1,63 +1,42 @@
-// The tray icon on QSystemTrayIcon. Qt reports the left button's press as Trigger (before the
-// release), which is WM_LBUTTONDOWN for the program, and the right button as Context, which is
-// its press and release (WM_RBUTTONDOWN, WM_RBUTTONUP: Qt tells of no release, and the release
-// is where a tray icon's menu opens), both delivered from the event loop after the signal;
-// the callback reaches the window's WindowProc. Where the
-// desktop has no notification area, NIM_ADD fails. The tray menu is a QMenu at the mouse.
+// The tray icons of the model's records on QSystemTrayIcon. Qt reports the left button's press
+// as Trigger (before the release), which is WM_LBUTTONDOWN for the program, and the right
+// button as Context, which is its press and release (WM_RBUTTONDOWN, WM_RBUTTONUP: Qt tells of
+// no release, and the release is where a tray icon's menu opens), delivered from the event
+// loop after the signal. Where the desktop has no notification area, NIM_ADD fails. The tray
+// menu is a QMenu at the mouse.
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string_view>
-#include <vector>
 
-#include "platform/Shell.h"
 #include "platform/Styles.h"
-#include "platform/Templates.h"
+#include "platform/model/Input.h"
 #include "platform/qt/Resources_qt.h"
 #include "platform/qt/Session_qt.h"
 #include "platform/qt/Shell_qt.h"
+#include "platform/qt/TestHooks_qt.h"
 #include "platform/qt/Text_qt.h"
-#include "platform/qt/Window_qt.h"
+#include "platform/qt/View_qt.h"
 
 namespace mfx::qt {
 
 namespace {
 
-struct TrayIcon {
-    WindowHandle* window = nullptr;
-    UINT id = 0;
-    UINT callback = 0;
-    std::unique_ptr<QSystemTrayIcon> icon;
-};
+using Key = std::pair<HWND, UINT>;
 
-std::vector<TrayIcon>& Icons() {
-    static std::vector<TrayIcon> icons;
-    [[maybe_unused]] static const bool guarded = (GuardStaticsAgainstExit(), true);
-    return icons;
+std::map<Key, std::unique_ptr<QSystemTrayIcon>>& Icons() {
+    // Never destroyed: no static destructor may meet a tray icon after Qt has gone.
+    static auto* const icons =
+        std::make_unique<std::map<Key, std::unique_ptr<QSystemTrayIcon>>>().release();
+    return *icons;
 }
 
 bool g_forceTray = false;
-
-std::vector<TrayIcon>::iterator FindIcon(const WindowHandle* window, UINT id) {
-    return std::find_if(Icons().begin(), Icons().end(), [window, id](const TrayIcon& t) {
-        return t.window == window && t.id == id;
-    });
-}
-
-// The icon may be deleted by the callback that its own signal runs: it goes once the event
-// loop is back.
-void Retire(std::unique_ptr<QSystemTrayIcon> icon) {
-    if (!icon) {
-        return;
-    }
-    icon->hide();
-    QObject::disconnect(icon.get(), nullptr, nullptr, nullptr);
-    icon.release()->deleteLater();
-}
 
 UINT MouseMessage(QSystemTrayIcon::ActivationReason reason) {
     switch (reason) {
@@ -74,89 +53,64 @@ UINT MouseMessage(QSystemTrayIcon::ActivationReason reason) {
     }
 }
 
-// The icon's callback, while the icon and its window are there.
-void SendTrayMouse(WindowHandle* window, UINT id, UINT mouse) {
-    auto it = FindIcon(window, id);
-    if (it == Icons().end() || mouse == 0 || it->callback == 0 || LiveWindow(window) == nullptr) {
-        return;
+const NOTIFYICONDATA* RecordOf(const Key& key) {
+    for (const NOTIFYICONDATA& icon : model::TheWorld().trayIcons) {
+        if (icon.hWnd == key.first && icon.uID == key.second) {
+            return &icon;
+        }
     }
-    Send(LiveWindow(window), it->callback, id, mouse);
+    return nullptr;
 }
 
-void Apply(TrayIcon& tray, const NOTIFYICONDATA& data) {
-    if ((data.uFlags & NIF_ICON) != 0) {
-        tray.icon->setIcon(IconOf(data.hIcon));
+void Show(QSystemTrayIcon& icon, const NOTIFYICONDATA& record) {
+    icon.setIcon(IconOf(record.hIcon));
+    const char* end = std::find(std::begin(record.szTip), std::end(record.szTip), '\0');
+    icon.setToolTip(
+        ToQString(std::string_view(record.szTip, static_cast<std::size_t>(end - record.szTip))));
+}
+
+// The icon may be deleted by the callback that its own signal runs: it goes once the event
+// loop is back.
+void Retire(const Key& key) {
+    const auto it = Icons().find(key);
+    if (it == Icons().end()) {
+        return;
     }
-    if ((data.uFlags & NIF_TIP) != 0) {
-        const char* end = std::find(std::begin(data.szTip), std::end(data.szTip), '\0');
-        const std::string_view tip(data.szTip, static_cast<std::size_t>(end - data.szTip));
-        tray.icon->setToolTip(ToQString(tip));
-    }
-    if ((data.uFlags & NIF_MESSAGE) != 0) {
-        tray.callback = data.uCallbackMessage;
-    }
+    it->second->hide();
+    QObject::disconnect(it->second.get(), nullptr, nullptr, nullptr);
+    it->second.release()->deleteLater();
+    Icons().erase(it);
 }
 
 } // namespace
 
-void RemoveTrayIconsOf(const DialogWindow* window) {
-    auto& icons = Icons();
-    for (auto it = icons.begin(); it != icons.end();) {
-        if (it->window == window) {
-            Retire(std::move(it->icon));
-            it = icons.erase(it);
-        } else {
-            ++it;
-        }
+bool QtView::TrayAvailable() {
+    return g_forceTray || QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void QtView::TrayCalled(DWORD message, const NOTIFYICONDATA& given, BOOL result) {
+    const Key key{given.hWnd, given.uID};
+    if (result == FALSE) {
+        return;
     }
-}
-
-void RemoveAllTrayIcons() {
-    for (TrayIcon& t : Icons()) {
-        Retire(std::move(t.icon));
+    if (message == NIM_DELETE) {
+        Retire(key);
+        return;
     }
-    Icons().clear();
-}
-
-QSystemTrayIcon* FindTrayIcon(HWND hWnd, UINT id) {
-    auto it = FindIcon(hWnd, id);
-    return it != Icons().end() ? it->icon.get() : nullptr;
-}
-
-void SetTrayAvailabilityForTesting(bool available) {
-    g_forceTray = available;
-}
-
-} // namespace mfx::qt
-
-namespace mfx {
-
-BOOL Shell_NotifyIcon(DWORD dwMessage, NOTIFYICONDATA* pnid) {
-    using namespace qt;
-    if (pnid == nullptr) {
-        return FALSE;
+    const NOTIFYICONDATA* record = RecordOf(key);
+    if (record == nullptr) {
+        return;
     }
-    WindowHandle* window = LiveWindow(pnid->hWnd);
-    auto existing = FindIcon(pnid->hWnd, pnid->uID);
-    switch (dwMessage) {
-    case NIM_ADD: {
-        if (window == nullptr || existing != Icons().end()) {
-            return FALSE;
-        }
-        if (!g_forceTray && !QSystemTrayIcon::isSystemTrayAvailable()) {
-            return FALSE;
-        }
-        TrayIcon tray;
-        tray.window = window;
-        tray.id = pnid->uID;
-        tray.icon = std::make_unique<QSystemTrayIcon>();
-        Apply(tray, *pnid);
-        const UINT id = tray.id;
-        QObject::connect(tray.icon.get(), &QSystemTrayIcon::activated, tray.icon.get(),
-                         [window, id](QSystemTrayIcon::ActivationReason reason) {
+    auto& icon = Icons()[key];
+    if (!icon) {
+        icon = std::make_unique<QSystemTrayIcon>();
+        QObject::connect(icon.get(), &QSystemTrayIcon::activated, icon.get(),
+                         [key](QSystemTrayIcon::ActivationReason reason) {
                              const UINT mouse = MouseMessage(reason);
                              if (mouse != WM_RBUTTONDOWN) {
-                                 SendTrayMouse(window, id, mouse);
+                                 if (mouse != 0) {
+                                     model::SendTrayMouse(key.second, mouse, key.first);
+                                 }
                                  return;
                              }
                              // What the right button opens (a menu with its own event loop,
@@ -164,54 +118,53 @@ BOOL Shell_NotifyIcon(DWORD dwMessage, NOTIFYICONDATA* pnid) {
                              // handling has returned.
                              QMetaObject::invokeMethod(
                                  QCoreApplication::instance(),
-                                 [window, id] {
-                                     SendTrayMouse(window, id, WM_RBUTTONDOWN);
-                                     SendTrayMouse(window, id, WM_RBUTTONUP);
+                                 [key] {
+                                     model::SendTrayMouse(key.second, WM_RBUTTONDOWN, key.first);
+                                     model::SendTrayMouse(key.second, WM_RBUTTONUP, key.first);
                                  },
                                  Qt::QueuedConnection);
                          });
-        tray.icon->show();
-        Icons().push_back(std::move(tray));
-        return TRUE;
     }
-    case NIM_MODIFY:
-        if (existing == Icons().end()) {
-            return FALSE;
-        }
-        Apply(*existing, *pnid);
-        return TRUE;
-    case NIM_DELETE:
-        if (existing == Icons().end()) {
-            return FALSE;
-        }
-        Retire(std::move(existing->icon));
-        Icons().erase(existing);
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    Show(*icon, *record);
+    icon->show();
 }
 
-UINT TrackTrayMenu(UINT nIDMenu, HWND /*owner*/) {
-    const MenuTemplate* menu = FindMenuTemplate(nIDMenu);
-    if (menu == nullptr || menu->items.empty()) {
-        return 0;
-    }
+UINT QtView::TrackTrayMenu(HWND /*owner*/, UINT /*menuId*/, const MenuHandle& dropDown) {
     QMenu popup;
-    for (const MenuItemTemplate& item : menu->items.front().children) {
+    for (const MenuItem& item : dropDown.items) {
         if ((item.flags & MF_SEPARATOR) != 0 || item.text.empty()) {
             popup.addSeparator();
             continue;
         }
-        popup.addAction(qt::ToQString(item.text))->setData(item.id);
+        popup.addAction(ToQString(item.text))->setData(item.id);
     }
     const QAction* chosen = popup.exec(QCursor::pos());
     return chosen != nullptr ? chosen->data().toUInt() : 0;
 }
 
-UINT GetTaskbarCreatedMessage() {
-    // Qt gives no notice of a restarted tray host.
-    return 0;
+void QtView::TrayRemoved(HWND hwnd, UINT id) {
+    Retire({hwnd, id});
 }
 
-} // namespace mfx
+void DeleteTrayIcons() {
+    Icons().clear();
+}
+
+} // namespace mfx::qt
+
+namespace mfx::qt::testing {
+
+QSystemTrayIcon* TrayIconOf(HWND hWnd, UINT id) {
+    const auto it = Icons().find({hWnd, id});
+    return it != Icons().end() ? it->second.get() : nullptr;
+}
+
+} // namespace mfx::qt::testing
+
+namespace mfx::qt {
+
+void SetTrayAvailabilityForTesting(bool available) {
+    g_forceTray = available;
+}
+
+} // namespace mfx::qt

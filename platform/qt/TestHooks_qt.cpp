@@ -2,38 +2,30 @@
 
 #include <QWidget>
 
-#include "platform/qt/Shell_qt.h"
-#include "platform/qt/Window_qt.h"
+#include "platform/qt/View_qt.h"
 
 namespace mfx::qt::testing {
 
 QWidget* WidgetOf(HWND hwnd) {
-    WindowHandle* w = LiveWindow(hwnd);
-    return w != nullptr ? w->Widget() : nullptr;
+    WindowView* v = model::IsLive(hwnd) ? TheQtView().Find(hwnd) : nullptr;
+    return v != nullptr ? v->widget.data() : nullptr;
 }
 
 HWND HandleOfWidget(const QWidget* w) {
-    DialogWindow* d = DialogOfWidget(w);
-    if (d == nullptr) {
-        return nullptr;
-    }
-    if (ControlWindow* c = d->ControlOf(w)) {
-        return ToHandle(c);
-    }
-    return ToHandle(d);
+    return TheQtView().HandleOf(w);
 }
 
 QAction* MenuActionOf(HWND dialog, UINT id) {
-    DialogWindow* d = LiveDialog(dialog);
-    if (d == nullptr || !d->menu) {
+    WindowView* v = model::IsLive(dialog) ? TheQtView().Find(dialog) : nullptr;
+    if (v == nullptr) {
         return nullptr;
     }
-    MenuCommand* command = d->menu->Find(id);
-    return command != nullptr ? command->action.data() : nullptr;
-}
-
-QSystemTrayIcon* TrayIconOf(HWND owner, UINT id) {
-    return FindTrayIcon(owner, id);
+    for (const auto& [commandId, action] : v->commands) {
+        if (commandId == id) {
+            return action.data();
+        }
+    }
+    return nullptr;
 }
 
 } // namespace mfx::qt::testing

@@ -4,20 +4,24 @@
 #include <cstdlib>
 
 #include "platform/WinApp.h"
+#include "platform/model/App.h"
 #include "platform/qt/Session_qt.h"
 #include "platform/qt/Signals_qt.h"
 
 namespace mfx {
 
 int CWinApp::Run() {
+    // Only while the loop runs: a signal during start-up finds no run mode chosen and nothing
+    // to keep.
+    const qt::TerminationSignals endBySignal;
+    // Qt's own exit handlers made so far (its global objects come into being as the windows
+    // do) run after the guard: an exit from inside the loop ends the process before them.
+    qt::GuardStaticsAgainstExit();
     int code = 0;
     if (!qt::QuitPosted() && QCoreApplication::instance() != nullptr) {
         code = QCoreApplication::exec();
     }
-    if (qt::QuitPosted()) {
-        code = qt::QuitCode();
-    }
-    m_nExitCode = code;
+    m_nExitCode = qt::QuitPosted() ? qt::QuitCode() : code;
     return ExitInstance();
 }
 
@@ -28,15 +32,7 @@ int AfxWinMain(int argc, char** argv) {
         std::fprintf(stderr, "mensuratrix: no application object\n");
         return 0;
     }
-    if (!app->InitInstance()) {
-        if (app->m_pMainWnd != nullptr) {
-            app->m_pMainWnd->DestroyWindow();
-        }
-        return app->ExitInstance();
-    }
-    // Only now: a signal during start-up finds no run mode chosen and nothing to keep.
-    const qt::TerminationSignals endBySignal;
-    return app->Run();
+    return model::RunApplication(*app);
 }
 
 void AfxExitProcess(int status) {

@@ -78,9 +78,9 @@ TEST_F(ConverterTest, UnitsChosenWithTheMouseConvert) {
 
 TEST_F(ConverterTest, ProgramSelectionsRaiseNoSelectionChange) {
     // Re-picking the shown category refills the unit lists at their default: a user's choice.
-    Combo(IDC_TO_UNIT)->setCurrentIndex(2);
-    ASSERT_EQ(Text(IDC_TO_UNIT), "degree Fahrenheit (degF)");
-    EXPECT_EQ(Text(IDC_OUTPUT), "0"); // setCurrentIndex is not the user's choice
+    m_dlg->GetDlgItem(IDC_TO_UNIT)->SendMessage(CB_SETCURSEL, 2);
+    ASSERT_EQ(Combo(IDC_TO_UNIT)->currentText(), QStringLiteral("degree Fahrenheit (degF)"));
+    EXPECT_EQ(Text(IDC_OUTPUT), "0"); // CB_SETCURSEL is not the user's choice
     PickWithMouse(IDC_CATEGORY, 1);
     EXPECT_EQ(Text(IDC_TO_UNIT), "degree Celsius (degC)");
 }
@@ -111,7 +111,7 @@ TEST_F(ConverterTest, PasteOfTheSameNumberConvertsAgain) {
     SetClipboard(QStringLiteral("5"));
     QTest::mouseClick(Control<QPushButton>(IDC_PASTE), Qt::LeftButton);
     ASSERT_EQ(Text(IDC_OUTPUT), "5");
-    Combo(IDC_TO_UNIT)->setCurrentIndex(0); // kelvin, silently
+    m_dlg->GetDlgItem(IDC_TO_UNIT)->SendMessage(CB_SETCURSEL, 0); // kelvin, silently
     QTest::mouseClick(Control<QPushButton>(IDC_PASTE), Qt::LeftButton);
     EXPECT_EQ(Text(IDC_OUTPUT), "278.15");
 }
@@ -154,7 +154,7 @@ TEST_F(ConverterTest, EnterReachesTheDefaultButtonFromTheFieldsAndTheLists) {
         ControlWidget(id)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         ASSERT_FALSE(Window()->isVisible()) << id;
-        QSystemTrayIcon* icon = mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1);
+        QSystemTrayIcon* icon = mfx::qt::testing::TrayIconOf(m_dlg->m_hWnd, 1);
         ASSERT_NE(icon, nullptr) << id;
         Q_EMIT icon->activated(QSystemTrayIcon::Trigger);
         ASSERT_TRUE(Window()->isVisible()) << id;
@@ -174,7 +174,7 @@ TEST_F(ConverterTest, ComingBackFromTheTrayTakesTheClipboardsQuantity) {
     QTest::mouseClick(Control<QPushButton>(IDC_TRAY), Qt::LeftButton);
     ASSERT_FALSE(Window()->isVisible());
     SetClipboard(QStringLiteral("12.5 km"));
-    Q_EMIT mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1)->activated(QSystemTrayIcon::Trigger);
+    Q_EMIT mfx::qt::testing::TrayIconOf(m_dlg->m_hWnd, 1)->activated(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(Window()->isVisible());
     EXPECT_EQ(Text(IDC_INPUT), "12.5");
     EXPECT_EQ(Text(IDC_CATEGORY), "Length");
@@ -196,7 +196,7 @@ TEST_F(ConverterTest, MinimizingAndRestoringEachTakeTheClipboard) {
 TEST_F(ConverterTest, AltAndTheUnderlinedLetterClicksTheButton) {
     QTest::keyClick(Input(), Qt::Key_P, Qt::AltModifier);
     EXPECT_TRUE(WaitFor([&] { return !Window()->isVisible(); }));
-    EXPECT_NE(mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1), nullptr);
+    EXPECT_NE(mfx::qt::testing::TrayIconOf(m_dlg->m_hWnd, 1), nullptr);
 }
 
 TEST_F(ConverterTest, RestoringByTheWindowManagerTakesTheClipboardToo) {

@@ -6,6 +6,7 @@
 
 #include "platform/qt/HelpPath_qt.h"
 #include "platform/qt/Session_qt.h"
+#include "platform/qt/TestHooks_qt.h"
 #include "platform/qt/Shell_qt.h"
 #include "platform/qt/Signals_qt.h"
 #include "resources/resource.h"
@@ -24,7 +25,7 @@ TEST_P(EndBySignalTest, SignalEndsTheRunKeepingTheChosenModeAndTheTrayIconGoes) 
     MenuAction(ID_RUN_MINIMIZED)->trigger();
     QTest::mouseClick(Control<QPushButton>(IDC_TRAY), Qt::LeftButton);
     const mfx::HWND hWnd = m_dlg->m_hWnd;
-    ASSERT_NE(mfx::qt::FindTrayIcon(hWnd, 1), nullptr);
+    ASSERT_NE(mfx::qt::testing::TrayIconOf(hWnd, 1), nullptr);
     {
         mfx::qt::TerminationSignals endBySignal;
         ASSERT_TRUE(endBySignal.Installed());
@@ -35,7 +36,7 @@ TEST_P(EndBySignalTest, SignalEndsTheRunKeepingTheChosenModeAndTheTrayIconGoes) 
     EXPECT_EQ(Read("ConvStat.Dat"), std::string("1"));
     EXPECT_TRUE(Messages().empty());
     m_session->Shutdown();
-    EXPECT_EQ(mfx::qt::FindTrayIcon(hWnd, 1), nullptr);
+    EXPECT_EQ(mfx::qt::testing::TrayIconOf(hWnd, 1), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(TermIntHup, EndBySignalTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
@@ -47,7 +48,7 @@ TEST_F(DesktopTest, SignalWhileAModalDialogIsOpenEndsItsLoopToo) {
     mfx::qt::TerminationSignals endBySignal;
     bool bodyRan = false;
     WithModalDialog([&] { MenuAction(ID_ABOUT)->trigger(); },
-                    [&](mfx::qt::DialogWindow&) {
+                    [&](mfx::WindowHandle&) {
                         bodyRan = true;
                         std::raise(SIGTERM);
                         // The About box's loop ends by the quit, not by anything done here.

@@ -12,6 +12,7 @@
 
 #include "platform/qt/DialogWidget_qt.h"
 #include "platform/qt/Session_qt.h"
+#include "platform/qt/TestHooks_qt.h"
 #include "resources/resource.h"
 #include "tests/qt/HelpCatcher.h"
 #include "tests/qt/QtProgram.h"
@@ -24,10 +25,6 @@ protected:
     void SetUp() override {
         Write("ConvStat.Dat", "0");
         ASSERT_TRUE(Start());
-    }
-    static QWidget* ControlOf(mfx::qt::DialogWindow& d, int id) {
-        mfx::qt::ControlWindow* c = d.FindControl(id);
-        return c != nullptr ? c->widget.data() : nullptr;
     }
     static int RowStartingWith(QListWidget* list, const QString& start) {
         for (int i = 0; i < list->count(); ++i) {
@@ -52,40 +49,40 @@ class TableDialogTest : public DialogsTest, public ::testing::WithParamInterface
 TEST_P(TableDialogTest, OpensModalOverTheWindowAndCopiesTheSelectedValue) {
     const TableCase& c = GetParam();
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-    WithModalDialog([&] { MenuAction(c.command)->trigger(); },
-                    [&](mfx::qt::DialogWindow& d) {
-                        EXPECT_EQ(d.Widget()->windowTitle(), QString::fromLatin1(c.title));
-                        EXPECT_FALSE(m_dlg->IsWindowEnabled());
-                        auto* list = qobject_cast<QListWidget*>(ControlOf(d, IDC_TABLE));
-                        ASSERT_NE(list, nullptr);
-                        EXPECT_EQ(list->count(), c.rows);
-                        EXPECT_TRUE(list->selectedItems().isEmpty());
-                        // Centred over the converter window.
-                        EXPECT_NEAR(d.Widget()->frameGeometry().center().x(),
-                                    Window()->frameGeometry().center().x(), 2);
+    WithModalDialog(
+        [&] { MenuAction(c.command)->trigger(); },
+        [&](mfx::WindowHandle& d) {
+            EXPECT_EQ(mfx::qt::testing::WidgetOf(&d)->windowTitle(), QString::fromLatin1(c.title));
+            EXPECT_FALSE(m_dlg->IsWindowEnabled());
+            auto* list = qobject_cast<QListWidget*>(ControlOf(d, IDC_TABLE));
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->count(), c.rows);
+            EXPECT_TRUE(list->selectedItems().isEmpty());
+            // Centred over the converter window.
+            EXPECT_NEAR(mfx::qt::testing::WidgetOf(&d)->frameGeometry().center().x(),
+                        Window()->frameGeometry().center().x(), 2);
 
-                        // Copy with nothing selected leaves the clipboard alone.
-                        auto* copy = qobject_cast<QPushButton*>(ControlOf(d, IDC_COPY));
-                        QTest::mouseClick(copy, Qt::LeftButton);
-                        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+            // Copy with nothing selected leaves the clipboard alone.
+            auto* copy = qobject_cast<QPushButton*>(ControlOf(d, IDC_COPY));
+            QTest::mouseClick(copy, Qt::LeftButton);
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
 
-                        const int row = RowStartingWith(list, QString::fromLatin1(c.rowStart));
-                        ASSERT_GE(row, 0);
-                        const QRect rect = list->visualItemRect(list->item(row));
-                        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-                        QTest::mouseClick(copy, Qt::LeftButton);
-                        EXPECT_EQ(QGuiApplication::clipboard()->text(),
-                                  QString::fromLatin1(c.copied));
-                        // A double click neither copies nor closes.
-                        QGuiApplication::clipboard()->setText(QStringLiteral("after"));
-                        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-                        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("after"));
-                        EXPECT_TRUE(d.visible);
-                        QTest::keyClick(list, Qt::Key_Escape);
-                        EXPECT_TRUE(d.ended);
-                    });
+            const int row = RowStartingWith(list, QString::fromLatin1(c.rowStart));
+            ASSERT_GE(row, 0);
+            const QRect rect = list->visualItemRect(list->item(row));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+            QTest::mouseClick(copy, Qt::LeftButton);
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(c.copied));
+            // A double click neither copies nor closes.
+            QGuiApplication::clipboard()->setText(QStringLiteral("after"));
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("after"));
+            EXPECT_TRUE(d.visible);
+            QTest::keyClick(list, Qt::Key_Escape);
+            EXPECT_TRUE(d.endRequested);
+        });
     EXPECT_TRUE(m_dlg->IsWindowEnabled());
-    EXPECT_TRUE(mfx::qt::LiveDialogs().size() == 1u);
+    EXPECT_TRUE(TopLevelWindows().size() == 1u);
 }
 
 std::string TableName(const ::testing::TestParamInfo<TableCase>& param) {
@@ -106,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DialogsTest, DisabledOwnerTakesNoInputWhileATableIsOpen) {
     WithModalDialog([&] { MenuAction(ID_TABLES_ASTRONOMICAL)->trigger(); },
-                    [&](mfx::qt::DialogWindow& d) {
+                    [&](mfx::WindowHandle& d) {
                         QTest::mouseClick(Control<QPushButton>(IDC_EXIT), Qt::LeftButton);
                         QTest::keyClick(ControlWidget(IDC_INPUT), Qt::Key_F4, Qt::AltModifier);
                         EXPECT_NE(Main(), nullptr);
@@ -123,29 +120,29 @@ TEST_F(DialogsTest, DisabledOwnerTakesNoInputWhileATableIsOpen) {
 
 TEST_F(DialogsTest, EnterRightAfterOpeningEndsATable) {
     WithModalDialog([&] { MenuAction(ID_TABLES_PREFIXES)->trigger(); },
-                    [&](mfx::qt::DialogWindow& d) {
+                    [&](mfx::WindowHandle& d) {
                         QWidget* focus = QApplication::focusWidget();
                         ASSERT_NE(focus, nullptr);
                         EXPECT_EQ(focus, ControlOf(d, IDOK)); // the Exit button
                         QTest::keyClick(focus, Qt::Key_Return);
-                        EXPECT_TRUE(d.ended);
-                        EXPECT_EQ(d.result, IDOK);
+                        EXPECT_TRUE(d.endRequested);
+                        EXPECT_EQ(d.endResult, IDOK);
                     });
 }
 
 TEST_F(DialogsTest, CloseBoxEndsATableAsCancel) {
     WithModalDialog([&] { MenuAction(ID_TABLES_PHYSICAL)->trigger(); },
-                    [&](mfx::qt::DialogWindow& d) {
-                        d.Widget()->close();
-                        EXPECT_TRUE(WaitFor([&d] { return d.ended; }));
-                        EXPECT_EQ(d.result, IDCANCEL);
+                    [&](mfx::WindowHandle& d) {
+                        mfx::qt::testing::WidgetOf(&d)->close();
+                        EXPECT_TRUE(WaitFor([&d] { return d.endRequested; }));
+                        EXPECT_EQ(d.endResult, IDCANCEL);
                     });
     EXPECT_TRUE(m_dlg->IsWindowEnabled());
 }
 
 TEST_F(DialogsTest, MicroSignOfThePrefixTableIsShownAsTheCharacter) {
     WithModalDialog([&] { MenuAction(ID_TABLES_PREFIXES)->trigger(); },
-                    [&](mfx::qt::DialogWindow& d) {
+                    [&](mfx::WindowHandle& d) {
                         auto* list = qobject_cast<QListWidget*>(ControlOf(d, IDC_TABLE));
                         const int row = RowStartingWith(list, QStringLiteral("mikro"));
                         ASSERT_GE(row, 0);
@@ -155,12 +152,13 @@ TEST_F(DialogsTest, MicroSignOfThePrefixTableIsShownAsTheCharacter) {
 
 TEST_F(DialogsTest, AboutBoxOpensFromTheMenuBarAndEndsWithEscape) {
     WithModalDialog([&] { MenuAction(ID_ABOUT)->trigger(); },
-                    [&](mfx::qt::DialogWindow& d) {
-                        EXPECT_EQ(d.Widget()->windowTitle(), QStringLiteral("About Mensuratrix"));
+                    [&](mfx::WindowHandle& d) {
+                        EXPECT_EQ(mfx::qt::testing::WidgetOf(&d)->windowTitle(),
+                                  QStringLiteral("About Mensuratrix"));
                         EXPECT_FALSE(m_dlg->IsWindowEnabled());
                         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-                        EXPECT_TRUE(d.ended);
-                        EXPECT_EQ(d.result, IDCANCEL);
+                        EXPECT_TRUE(d.endRequested);
+                        EXPECT_EQ(d.endResult, IDCANCEL);
                     });
     EXPECT_TRUE(m_dlg->IsWindowEnabled());
 }
@@ -188,10 +186,10 @@ TEST_F(DialogsTest, SystemMenuOfAltSpaceOpensTheAboutBox) {
     pick.start();
     WithModalDialog(
         [&] { QTest::keyClick(ControlWidget(IDC_INPUT), Qt::Key_Space, Qt::AltModifier); },
-        [&](mfx::qt::DialogWindow& d) {
-            EXPECT_EQ(d.Widget()->windowTitle(), QStringLiteral("About Mensuratrix"));
+        [&](mfx::WindowHandle& d) {
+            EXPECT_EQ(mfx::qt::testing::WidgetOf(&d)->windowTitle(), QStringLiteral("About Mensuratrix"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            EXPECT_EQ(d.result, IDOK);
+            EXPECT_EQ(d.endResult, IDOK);
         });
 }
 
@@ -213,7 +211,7 @@ TEST_F(DialogsTest, F1InATableAsksForHelpToo) {
     HelpCatcher catcher;
     WithModalDialog(
         [&] { MenuAction(ID_TABLES_PHYSICAL)->trigger(); },
-        [&](mfx::qt::DialogWindow&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); });
+        [&](mfx::WindowHandle&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); });
     EXPECT_EQ(catcher.Opened().size(), 1);
 }
 

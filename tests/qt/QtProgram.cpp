@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "app/ConverterApp.h"
-#include "platform/qt/DialogWidget_qt.h"
+#include "platform/model/Input.h"
 #include "platform/qt/Text_qt.h"
 
 namespace mx::qttest {
@@ -108,7 +108,7 @@ bool QtProgram::Start(bool trayAvailable) {
     // Keys go to the active window, which the window system makes of a newly shown one (unless
     // the program hides it again first, as the tray start does).
     WaitFor([this] {
-        const mfx::qt::DialogWindow* d = Main();
+        const mfx::WindowHandle* d = Main();
         return d == nullptr || !d->visible || d->minimized || Window()->isActiveWindow();
     });
     return Main() != nullptr;
@@ -135,28 +135,35 @@ bool QtProgram::WaitFor(const std::function<bool()>& condition, int milliseconds
     return true;
 }
 
-mfx::qt::DialogWindow* QtProgram::Main() const {
-    return m_dlg ? mfx::qt::LiveDialog(m_dlg->m_hWnd) : nullptr;
+mfx::WindowHandle* QtProgram::Main() const {
+    return m_dlg && mfx::model::IsLive(m_dlg->m_hWnd) ? m_dlg->m_hWnd : nullptr;
 }
 
 QWidget* QtProgram::Window() const {
-    mfx::qt::DialogWindow* d = Main();
-    return d != nullptr ? d->Widget() : nullptr;
+    return mfx::qt::testing::WidgetOf(Main());
 }
 
 QWidget* QtProgram::ControlWidget(int id) const {
-    mfx::qt::DialogWindow* d = Main();
-    mfx::qt::ControlWindow* c = d != nullptr ? d->FindControl(id) : nullptr;
-    return c != nullptr ? c->widget.data() : nullptr;
+    mfx::WindowHandle* d = Main();
+    return d != nullptr ? ControlOf(*d, id) : nullptr;
+}
+
+QWidget* QtProgram::ControlOf(mfx::WindowHandle& dialog, int id) {
+    return mfx::qt::testing::WidgetOf(mfx::model::FindChild(&dialog, id));
+}
+
+std::vector<mfx::WindowHandle*> QtProgram::TopLevelWindows() {
+    std::vector<mfx::WindowHandle*> out;
+    for (const auto& r : mfx::model::TheWorld().windows) {
+        if (!r->destroyed && r->parent == nullptr) {
+            out.push_back(r.get());
+        }
+    }
+    return out;
 }
 
 QAction* QtProgram::MenuAction(mfx::UINT id) const {
-    mfx::qt::DialogWindow* d = Main();
-    if (d == nullptr || !d->menu) {
-        return nullptr;
-    }
-    mfx::qt::MenuCommand* command = d->menu->Find(id);
-    return command != nullptr ? command->action.data() : nullptr;
+    return mfx::qt::testing::MenuActionOf(Main(), id);
 }
 
 std::string QtProgram::Text(int id) const {
@@ -165,7 +172,7 @@ std::string QtProgram::Text(int id) const {
 }
 
 void QtProgram::WithModalDialog(const std::function<void()>& trigger,
-                                const std::function<void(mfx::qt::DialogWindow&)>& body) {
+                                const std::function<void(mfx::WindowHandle&)>& body) {
     bool ran = false;
     QTimer poll;
     poll.setInterval(5);
@@ -173,14 +180,15 @@ void QtProgram::WithModalDialog(const std::function<void()>& trigger,
         if (ran) {
             return;
         }
-        for (mfx::qt::DialogWindow* d : mfx::qt::LiveDialogs()) {
-            if (d->modal && d->visible && !d->ended && d->Widget()->isActiveWindow()) {
+        for (mfx::WindowHandle* d : TopLevelWindows()) {
+            if (d->modal && d->visible && !d->endRequested &&
+                mfx::qt::testing::WidgetOf(d)->isActiveWindow()) {
                 ran = true;
                 poll.stop();
                 body(*d);
                 // A body that failed half-way must not leave the dialog open for ever.
-                if (mfx::qt::LiveWindow(d) != nullptr && !d->ended) {
-                    mfx::qt::Send(d, WM_COMMAND, mfx::MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                if (mfx::model::IsLive(d) && !d->endRequested) {
+                    mfx::model::Deliver(d, WM_COMMAND, mfx::MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
                 }
                 return;
             }

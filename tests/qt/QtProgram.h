@@ -18,8 +18,9 @@
 #include <vector>
 
 #include "platform/WinApp.h"
+#include "platform/model/Model.h"
 #include "platform/qt/Session_qt.h"
-#include "platform/qt/Window_qt.h"
+#include "platform/qt/View_qt.h"
 #include "tests/core/SampleCatalogue.h"
 #include "ui/ConverterDlg.h"
 
@@ -65,7 +66,8 @@ protected:
     static void Pump(int milliseconds = 20);
     static bool WaitFor(const std::function<bool()>& condition, int milliseconds = 3000);
 
-    mfx::qt::DialogWindow* Main() const;
+    // The converter window's record in the window system's model, or null once it is gone.
+    mfx::WindowHandle* Main() const;
     QWidget* Window() const;
     template <typename T> T* Control(int id) const { return qobject_cast<T*>(ControlWidget(id)); }
     QWidget* ControlWidget(int id) const;
@@ -76,7 +78,11 @@ protected:
     // Runs body once the next modal dialog of the program is up, while trigger runs (trigger
     // opens the dialog and returns when it has closed).
     void WithModalDialog(const std::function<void()>& trigger,
-                         const std::function<void(mfx::qt::DialogWindow&)>& body);
+                         const std::function<void(mfx::WindowHandle&)>& body);
+    // The widget of a dialog's control, or null.
+    static QWidget* ControlOf(mfx::WindowHandle& dialog, int id);
+    // The live top-level windows.
+    static std::vector<mfx::WindowHandle*> TopLevelWindows();
 
     mfx::CWinApp m_app;
     std::unique_ptr<mfx::qt::Session> m_session;

@@ -9,6 +9,7 @@
 
 #include "app/ConverterApp.h"
 #include "platform/qt/Session_qt.h"
+#include "platform/qt/TestHooks_qt.h"
 #include "platform/qt/Shell_qt.h"
 #include "resources/resource.h"
 #include "tests/qt/QtProgram.h"
@@ -124,7 +125,7 @@ TEST_F(StartupTest, TrayModeGoesToTheTrayOnceTheLoopRunsAndAPressBringsItBack) {
     ASSERT_TRUE(Start(/*trayAvailable=*/true));
     ASSERT_TRUE(WaitFor([&] { return !Window()->isVisible(); }));
     EXPECT_TRUE(Checked(MenuAction(ID_RUN_TRAYIZED)));
-    QSystemTrayIcon* icon = mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1);
+    QSystemTrayIcon* icon = mfx::qt::testing::TrayIconOf(m_dlg->m_hWnd, 1);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->toolTip(), QStringLiteral("The Mensuratrix"));
     EXPECT_FALSE(icon->icon().isNull());
@@ -144,7 +145,7 @@ TEST_F(StartupTest, TrayModeGoesToTheTrayOnceTheLoopRunsAndAPressBringsItBack) {
     EXPECT_FALSE(Window()->isVisible());
     Q_EMIT icon->activated(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(Window()->isVisible());
-    EXPECT_EQ(mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1), nullptr);
+    EXPECT_EQ(mfx::qt::testing::TrayIconOf(m_dlg->m_hWnd, 1), nullptr);
 }
 
 TEST_F(StartupTest, WithoutANotificationAreaTheWindowIsMinimizedInstead) {
@@ -153,13 +154,13 @@ TEST_F(StartupTest, WithoutANotificationAreaTheWindowIsMinimizedInstead) {
     // The tray start falls back to a minimized start; the window keeps its taskbar button.
     ASSERT_TRUE(WaitFor([&] { return Window()->isMinimized(); }));
     EXPECT_TRUE(Window()->isVisible());
-    EXPECT_EQ(mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1), nullptr);
+    EXPECT_EQ(mfx::qt::testing::TrayIconOf(m_dlg->m_hWnd, 1), nullptr);
     Window()->showNormal();
     ASSERT_TRUE(WaitFor([&] { return !Window()->isMinimized(); }));
     QTest::mouseClick(Control<QPushButton>(IDC_TRAY), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return Window()->isMinimized(); }));
     EXPECT_TRUE(Window()->isVisible());
-    EXPECT_EQ(mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1), nullptr);
+    EXPECT_EQ(mfx::qt::testing::TrayIconOf(m_dlg->m_hWnd, 1), nullptr);
     // The fallback is no choice of the user's: the mode stays the tray.
     Window()->showNormal();
     ASSERT_TRUE(WaitFor([&] { return !Window()->isMinimized(); }));
@@ -217,12 +218,12 @@ TEST_F(StartupTest, CloseRequestWhileInTheTrayEndsTheProgramAndTheIconGoesWithIt
     ASSERT_TRUE(Start(/*trayAvailable=*/true));
     QTest::mouseClick(Control<QPushButton>(IDC_TRAY), Qt::LeftButton);
     const mfx::HWND hWnd = m_dlg->m_hWnd;
-    ASSERT_NE(mfx::qt::FindTrayIcon(hWnd, 1), nullptr);
+    ASSERT_NE(mfx::qt::testing::TrayIconOf(hWnd, 1), nullptr);
     Window()->close(); // the window manager's close request, as from a taskbar
     EXPECT_TRUE(WaitFor([&] { return Main() == nullptr; }));
     EXPECT_TRUE(mfx::qt::QuitPosted());
     EXPECT_EQ(Read("ConvStat.Dat"), std::string("0"));
-    EXPECT_EQ(mfx::qt::FindTrayIcon(hWnd, 1), nullptr);
+    EXPECT_EQ(mfx::qt::testing::TrayIconOf(hWnd, 1), nullptr);
 }
 
 TEST_F(StartupTest, MessageBoxWhileInTheTrayDoesNotEndTheProgram) {

@@ -1,0 +1,251 @@
+// The view brings the widgets to the state of the model's records: texts, entries,
+// selections, visibility and the minimized state, enabled state, icons, check marks.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+#include <QWindow>
+
+#include "platform/Styles.h"
+#include "platform/WinApp.h"
+#include "platform/qt/DialogWidget_qt.h"
+#include "platform/qt/Menu_qt.h"
+#include "platform/qt/Resources_qt.h"
+#include "platform/qt/Text_qt.h"
+#include "platform/qt/View_qt.h"
+
+namespace mfx::qt {
+
+using namespace model;
+
+namespace {
+
+// A static text without SS_NOPREFIX shows '&' as the underline of the next letter, "&&" as '&'.
+QString WithoutPrefixMarks(const QString& text) {
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size()) {
+            ++i;
+        }
+        shown.append(text[i]);
+    }
+    return shown;
+}
+
+void ShowText(QLineEdit& edit, const WindowHandle& r) {
+    const QString text = ToQString(r.text);
+    if (edit.text() != text) {
+        edit.setText(text);
+    }
+    // The caret is where the selection ends, which may lie before its start.
+    if (r.selStart == r.selEnd) {
+        edit.setCursorPosition(r.selEnd);
+    } else {
+        edit.setSelection(r.selStart, r.selEnd - r.selStart);
+    }
+}
+
+QStringList Entries(const WindowHandle& r) {
+    QStringList entries;
+    for (const std::string& item : r.items) {
+        entries.append(ToQString(item));
+    }
+    return entries;
+}
+
+// The dropped list at least as wide as its widest entry, with room for the frame and a scroll
+// bar (Qt keeps it on the screen).
+void FitListWidth(QComboBox& combo) {
+    QAbstractItemView* view = combo.view();
+    int widest = 0;
+    for (int i = 0; i < combo.count(); ++i) {
+        widest = std::max(widest, view->fontMetrics().horizontalAdvance(combo.itemText(i)));
+    }
+    const int margins = 2 * view->frameWidth() +
+                        4 * combo.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) +
+                        view->verticalScrollBar()->sizeHint().width() + 8;
+    view->setMinimumWidth(widest > 0 ? widest + margins : 0);
+}
+
+void MirrorCombo(QComboBox& combo, const WindowHandle& r, Aspect aspect) {
+    switch (aspect) {
+    case Aspect::Items:
+        combo.clear();
+        combo.addItems(Entries(r));
+        FitListWidth(combo);
+        [[fallthrough]];
+    case Aspect::CurSel:
+    case Aspect::Text:
+    case Aspect::Selection:
+        if (combo.currentIndex() != r.curSel) {
+            combo.setCurrentIndex(r.curSel);
+        }
+        if (combo.lineEdit() != nullptr) {
+            ShowText(*combo.lineEdit(), r);
+        }
+        break;
+    case Aspect::DropDown: {
+        const bool open = combo.view() != nullptr && combo.view()->isVisible();
+        if (r.droppedDown && !open) {
+            combo.showPopup();
+        } else if (!r.droppedDown && open) {
+            combo.hidePopup();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void MirrorList(QListWidget& list, const WindowHandle& r, Aspect aspect) {
+    if (aspect == Aspect::Items) {
+        list.clear();
+        list.addItems(Entries(r));
+    }
+    if (aspect == Aspect::Items || aspect == Aspect::CurSel) {
+        if (r.curSel < 0) {
+            list.clearSelection();
+            list.setCurrentRow(-1);
+        } else {
+            list.setCurrentRow(r.curSel, QItemSelectionModel::ClearAndSelect);
+            list.scrollToItem(list.item(r.curSel));
+        }
+    }
+}
+
+void MirrorStatic(QLabel& label, const WindowHandle& r) {
+    if ((r.style & style::kSsTypeMask) == style::kSsIcon) {
+        label.setPixmap(IconOf(r.bigIcon).pixmap(32, 32));
+        return;
+    }
+    const QString text = ToQString(r.text);
+    label.setText((r.style & style::kSsNoPrefix) != 0 ? text : WithoutPrefixMarks(text));
+}
+
+void MirrorControl(QWidget& w, const WindowHandle& r, Aspect aspect) {
+    if (aspect == Aspect::Shown) {
+        w.setVisible(r.visible);
+        return;
+    }
+    if (aspect == Aspect::Enabled) {
+        w.setEnabled(r.enabled);
+        return;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(&w)) {
+        if (aspect == Aspect::Text || aspect == Aspect::Selection) {
+            ShowText(*edit, r);
+        }
+    } else if (auto* combo = qobject_cast<QComboBox*>(&w)) {
+        MirrorCombo(*combo, r, aspect);
+    } else if (auto* list = qobject_cast<QListWidget*>(&w)) {
+        MirrorList(*list, r, aspect);
+    } else if (auto* label = qobject_cast<QLabel*>(&w)) {
+        if (aspect == Aspect::Text || aspect == Aspect::Icon) {
+            MirrorStatic(*label, r);
+        }
+    } else if (aspect == Aspect::Text) {
+        if (auto* button = qobject_cast<QPushButton*>(&w)) {
+            button->setText(ToQString(r.text));
+        } else if (auto* box = qobject_cast<QGroupBox*>(&w)) {
+            box->setTitle(ToQString(r.text));
+        }
+    }
+}
+
+void ApplyIcon(HWND hwnd, QWidget& w, const WindowHandle& r) {
+    QIcon icon;
+    for (HICON h : {r.bigIcon, r.smallIcon}) {
+        const QIcon part = IconOf(h);
+        for (const QSize& size : part.availableSizes()) {
+            icon.addPixmap(part.pixmap(size));
+        }
+    }
+    w.setWindowIcon(icon);
+    // The main window's icon is the program's: message boxes and the tray default to it.
+    const CWinApp* app = AfxGetApp();
+    if (app != nullptr && app->m_pMainWnd != nullptr && app->m_pMainWnd->m_hWnd == hwnd) {
+        QApplication::setWindowIcon(icon);
+    }
+}
+
+} // namespace
+
+void QtView::Changed(HWND hwnd, Aspect aspect) {
+    WindowView* v = Find(hwnd);
+    if (v == nullptr || v->widget == nullptr || !IsLive(hwnd)) {
+        return;
+    }
+    const WindowHandle& r = *Record(hwnd);
+    const MirrorScope mirroring(*this);
+    if (r.parent != nullptr) {
+        MirrorControl(*v->widget, r, aspect);
+        return;
+    }
+    switch (aspect) {
+    case Aspect::Text:
+        v->widget->setWindowTitle(ToQString(r.text));
+        break;
+    case Aspect::Shown:
+        ApplyShown(hwnd);
+        break;
+    case Aspect::Icon:
+        ApplyIcon(hwnd, *v->widget, r);
+        break;
+    case Aspect::Menu:
+        SyncMenuBar(*r.menu, v->commands);
+        break;
+    default:
+        break;
+    }
+}
+
+// Brings the window to the record's state. Minimizing and restoring go through the native
+// window's state each time: Qt's xcb window keeps the ICCCM hint "iconic" that a minimize set
+// until its own state changes again, and a window the window manager restored (the taskbar)
+// would otherwise come back iconic the next time it is shown.
+void QtView::ApplyShown(HWND hwnd) {
+    WindowView* v = Find(hwnd);
+    const WindowHandle& r = *Record(hwnd);
+    QWidget* w = v->widget;
+    const QPoint place(static_cast<int>(r.rect.left), static_cast<int>(r.rect.top));
+    if (!w->isVisible() && w->pos() != place) {
+        w->move(place);
+    }
+    if (!r.visible) {
+        w->hide();
+        return;
+    }
+    QWindow* native = w->windowHandle();
+    if (r.minimized) {
+        if (!w->isMinimized()) {
+            w->showMinimized();
+        }
+        return;
+    }
+    const bool wasShown = w->isVisible() && !w->isMinimized();
+    if (!w->isVisible() && native != nullptr) {
+        native->setWindowState(Qt::WindowNoState);
+    }
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    if (native != nullptr && w->isVisible()) {
+        native->setWindowState(Qt::WindowNoState);
+    }
+    w->show();
+    if (!wasShown) {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            w->raise(); // the offscreen platform has no stacking and says so on every call
+        }
+        w->activateWindow();
+    }
+}
+
+} // namespace mfx::qt

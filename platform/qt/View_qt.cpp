@@ -1,0 +1,204 @@
+// The view's bookkeeping (which widgets show which record), the focus, the end of a window,
+// and the message loop's services: posted messages, timers, the quit message, modal loops.
+#include "platform/qt/View_qt.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QThread>
+#include <QTimer>
+
+#include "platform/model/Input.h"
+#include "platform/qt/DialogWidget_qt.h"
+#include "platform/qt/Session_qt.h"
+
+namespace mfx::qt {
+
+using namespace model;
+
+QtView& TheQtView() {
+    // Never destroyed: no static destructor may meet widgets after Qt has gone.
+    static QtView* const view = [] {
+        auto* v = std::make_unique<QtView>().release();
+        SetView(v);
+        return v;
+    }();
+    return *view;
+}
+
+WindowView* QtView::Find(HWND hwnd) {
+    const auto it = m_views.find(hwnd);
+    return it != m_views.end() ? &it->second : nullptr;
+}
+
+HWND QtView::HandleOf(const QWidget* w) const {
+    for (; w != nullptr; w = w->parentWidget()) {
+        for (const auto& [hwnd, view] : m_views) {
+            if (view.widget == w && IsLive(hwnd)) {
+                return hwnd;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void QtView::FocusChanged(HWND focus) {
+    WindowView* v = Find(focus);
+    if (v == nullptr || v->widget == nullptr || v->widget->hasFocus()) {
+        return;
+    }
+    const MirrorScope mirroring(*this);
+    v->widget->setFocus(Qt::OtherFocusReason);
+}
+
+void QtView::Destroyed(HWND hwnd) {
+    WindowView* v = Find(hwnd);
+    if (v == nullptr) {
+        return;
+    }
+    if (v->loop != nullptr) {
+        v->loop->exit(0);
+        v->loop = nullptr;
+    }
+    if (v->top) {
+        v->top->hide();
+        v->top->Forget();
+        // It may be the widget whose signal destroyed the window: it goes from the event loop.
+        v->top.release()->deleteLater();
+    } else if (v->widget != nullptr) {
+        v->widget->blockSignals(true);
+        v->widget->hide();
+        v->widget->deleteLater();
+    }
+    for (auto it = m_views.begin(); it != m_views.end();) {
+        const WindowHandle* r = Record(it->first);
+        it = it->first == hwnd || (r != nullptr && r->parent == hwnd) ? m_views.erase(it)
+                                                                      : std::next(it);
+    }
+    FreeDestroyedLater();
+}
+
+// The records of destroyed windows go once no handler can still be running for them: from
+// the outermost event loop.
+void QtView::FreeDestroyedLater() {
+    if (m_freeScheduled || QCoreApplication::instance() == nullptr) {
+        return;
+    }
+    m_freeScheduled = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [this] {
+        m_freeScheduled = false;
+        if (QThread::currentThread()->loopLevel() > 1) {
+            FreeDestroyedLater();
+            return;
+        }
+        FreeDestroyed();
+    });
+}
+
+void QtView::DeleteAll() {
+    for (auto& [hwnd, v] : m_views) {
+        if (v.loop != nullptr) {
+            v.loop->exit(0);
+        }
+    }
+    std::vector<std::unique_ptr<DialogWidget>> tops;
+    for (auto& [hwnd, v] : m_views) {
+        if (v.top) {
+            v.top->Forget();
+            tops.push_back(std::move(v.top));
+        }
+    }
+    m_views.clear();
+    m_timers.clear();
+    tops.clear();
+    FreeDestroyed();
+}
+
+void QtView::MessagePosted() {
+    if (m_pumpScheduled || QCoreApplication::instance() == nullptr) {
+        return;
+    }
+    m_pumpScheduled = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this] {
+            m_pumpScheduled = false;
+            PumpMessages();
+        },
+        Qt::QueuedConnection);
+}
+
+void QtView::TimerSet(HWND hwnd, UINT_PTR id, UINT elapse) {
+    auto& timer = m_timers[{hwnd, id}];
+    if (!timer) {
+        timer = std::make_unique<QTimer>();
+        QObject::connect(timer.get(), &QTimer::timeout, timer.get(),
+                         [hwnd, id] { TimerElapsed(hwnd, id); });
+    }
+    // Setting a timer again restarts it, as Win32 does.
+    timer->start(static_cast<int>(std::min<UINT>(elapse, 0x7FFFFFFF)));
+}
+
+void QtView::TimerKilled(HWND hwnd, UINT_PTR id) {
+    const auto it = m_timers.find({hwnd, id});
+    if (it != m_timers.end()) {
+        // It may be the timer whose signal runs now.
+        it->second->stop();
+        it->second.release()->deleteLater();
+        m_timers.erase(it);
+    }
+}
+
+void QtView::QuitPosted(int code) {
+    if (auto* app = QCoreApplication::instance()) {
+        // Queued like WM_QUIT: the handler that posts it runs to its end first.
+        QMetaObject::invokeMethod(
+            app, [code] { QCoreApplication::exit(code); }, Qt::QueuedConnection);
+    }
+}
+
+void QtView::RunModalLoop(HWND dialog) {
+    WindowView* v = Find(dialog);
+    if (v == nullptr || TheWorld().quitPosted) {
+        return;
+    }
+    QEventLoop loop;
+    v->loop = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    if (WindowView* still = Find(dialog)) {
+        still->loop = nullptr;
+    }
+}
+
+void QtView::EndModalLoop(HWND dialog) {
+    if (WindowView* v = Find(dialog); v != nullptr && v->loop != nullptr) {
+        v->loop->exit(0);
+    }
+}
+
+RECT QtView::WorkArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return View::WorkArea();
+    }
+    const QRect area = screen->availableGeometry();
+    return RECT{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+}
+
+bool QtView::KeyHeld(int vk) {
+    const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
+    switch (vk) {
+    case VK_SHIFT:
+        return (mods & Qt::ShiftModifier) != 0;
+    case VK_CONTROL:
+        return (mods & Qt::ControlModifier) != 0;
+    case VK_MENU:
+        return (mods & Qt::AltModifier) != 0;
+    default:
+        return false;
+    }
+}
+
+} // namespace mfx::qt

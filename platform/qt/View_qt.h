@@ -1,0 +1,105 @@
+// The Qt backend is the window system's model (platform/model) with this view: it mirrors the
+// model's window records into real widgets (a QDialog per dialog, QLineEdit, QComboBox,
+// QListWidget, QPushButton/QGroupBox, QLabel for the controls, QMenuBar, QSystemTrayIcon) and
+// feeds what the user does to them into the model's entry points (platform/model/Input.h).
+// The rules (message order, notifications, the dialog manager's keys, ShowWindow, EndDialog,
+// menus' check marks, the clipboard's bytes) are the model's alone.
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/model/Model.h"
+
+class QAction;
+class QEventLoop;
+class QMenuBar;
+class QSystemTrayIcon;
+
+namespace mfx::qt {
+
+class DialogWidget;
+
+// The widgets of one window record.
+struct WindowView {
+    QPointer<QWidget> widget;          // the control's widget, or the dialog's own
+    std::unique_ptr<DialogWidget> top; // a dialog's widget, owned here
+    QWidget* client = nullptr;         // a dialog's area under the menu bar
+    QPointer<QMenuBar> bar;            // a dialog's menu bar
+    std::vector<std::pair<UINT, QPointer<QAction>>> commands; // the bar's commands
+    QEventLoop* loop = nullptr;                               // a modal dialog's loop while it runs
+};
+
+class QtView : public model::View {
+public:
+    void DialogCreated(HWND dialog) override;
+    void ControlsCreated(HWND dialog) override;
+    void Changed(HWND hwnd, model::Aspect aspect) override;
+    void FocusChanged(HWND focus) override;
+    void Destroyed(HWND hwnd) override;
+    void OpenMenu(HWND top, std::size_t index) override;
+
+    void MessagePosted() override;
+    void TimerSet(HWND hwnd, UINT_PTR id, UINT elapse) override;
+    void TimerKilled(HWND hwnd, UINT_PTR id) override;
+    void QuitPosted(int code) override;
+    void RunModalLoop(HWND dialog) override;
+    void EndModalLoop(HWND dialog) override;
+
+    model::BaseUnits DialogBaseUnits(const DialogTemplate& tmpl) override;
+    RECT WorkArea() override;
+    bool KeyHeld(int vk) override;
+    int ShowMessageBox(HWND owner, std::string_view text, std::string_view caption,
+                       UINT type) override;
+    bool OpenHelp(HWND hwnd, const std::string& path, UINT command, DWORD data) override;
+
+    std::shared_ptr<model::GlobalBlock> ClipboardBlock() override;
+    bool PutClipboardBlock(std::shared_ptr<model::GlobalBlock> block) override;
+    void EmptyClipboard() override;
+    DWORD ClipboardSequence() override;
+
+    bool TrayAvailable() override;
+    void TrayCalled(DWORD message, const NOTIFYICONDATA& given, BOOL result) override;
+    void TrayRemoved(HWND hwnd, UINT id) override;
+    UINT TrackTrayMenu(HWND owner, UINT menuId, const MenuHandle& dropDown) override;
+
+    WindowView* Find(HWND hwnd);
+    // The control or dialog whose widget is w or holds it (a combo box's edit field), or null.
+    HWND HandleOf(const QWidget* w) const;
+    // Whether the view is bringing a widget to the model's state: the widget's own signals
+    // are the view's echo then, not the user's.
+    bool Mirroring() const { return m_mirroring > 0; }
+    // At the session's end: every widget and tray icon goes now, while Qt is still there.
+    void DeleteAll();
+
+    class MirrorScope {
+    public:
+        explicit MirrorScope(QtView& view) : m_view(view) { ++m_view.m_mirroring; }
+        ~MirrorScope() { --m_view.m_mirroring; }
+        MirrorScope(const MirrorScope&) = delete;
+        MirrorScope& operator=(const MirrorScope&) = delete;
+
+    private:
+        QtView& m_view;
+    };
+
+private:
+    void ApplyShown(HWND hwnd);
+    void FreeDestroyedLater();
+
+    std::unordered_map<HWND, WindowView> m_views;
+    std::map<std::pair<HWND, UINT_PTR>, std::unique_ptr<QTimer>> m_timers;
+    int m_mirroring = 0;
+    bool m_pumpScheduled = false;
+    bool m_freeScheduled = false;
+};
+
+// The view of this process (made with the first session).
+QtView& TheQtView();
+
+
+} // namespace mfx::qt
