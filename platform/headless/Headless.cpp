@@ -306,6 +306,11 @@ bool IsDroppedDown(HWND combo) {
 
 // ---- Menus
 
+std::vector<MenuEntry> MenuBar(HWND top) {
+    const WindowHandle* r = LiveRecord(top);
+    return r != nullptr ? Entries(r->menu.get()) : std::vector<MenuEntry>{};
+}
+
 std::vector<MenuEntry> SystemMenu(HWND top) {
     return Entries(SystemMenuOf(top));
 }

@@ -114,6 +114,7 @@ struct MenuEntry {
     DWORD flags;      // MF_CHECKED, MF_HELP, MF_SEPARATOR, MF_POPUP
     std::vector<MenuEntry> children;
 };
+std::vector<MenuEntry> MenuBar(HWND top);
 std::vector<MenuEntry> SystemMenu(HWND top);
 // Whether the menu bar's command has the check mark.
 bool IsMenuChecked(HWND top, UINT id);

@@ -257,52 +257,49 @@ void Notify(HWND control, UINT code) {
             reinterpret_cast<LPARAM>(control));
 }
 
-// WM_SHOWWINDOW comes before the change, as on Win32: inside it IsWindowVisible still gives the
-// old state. WM_SIZE comes after it: inside SIZE_MINIMIZED IsIconic is already true.
+// WM_SHOWWINDOW comes before the change, as on Win32: inside it IsWindowVisible and IsIconic
+// still give the old state. A command that changes the minimized state shows a hidden window
+// without WM_SHOWWINDOW; its WM_SIZE comes after the change (inside SIZE_MINIMIZED the window
+// is visible and iconic).
 BOOL Show(HWND hwnd, int nCmdShow) {
     if (!IsLive(hwnd)) {
         return FALSE;
     }
     WindowHandle* r = Record(hwnd);
     const BOOL wasVisible = r->visible ? TRUE : FALSE;
-    const auto setVisible = [&](bool visible) {
-        if (r->visible != visible) {
-            Deliver(hwnd, WM_SHOWWINDOW, visible ? TRUE : FALSE, 0);
-            if (IsLive(hwnd)) {
-                r->visible = visible;
-                TheView().Changed(hwnd, Aspect::Shown);
-            }
-        }
-    };
-    const auto setMinimized = [&](bool minimized) {
-        if (IsLive(hwnd) && r->minimized != minimized) {
-            r->minimized = minimized;
-            TheView().Changed(hwnd, Aspect::Shown);
-            Deliver(hwnd, WM_SIZE, minimized ? SIZE_MINIMIZED : SIZE_RESTORED,
-                    minimized ? 0 : ClientSize(*r));
-        }
-    };
+    bool visible = true;
+    bool minimized = r->minimized;
     switch (nCmdShow) {
     case SW_HIDE:
-        setVisible(false);
+        visible = false;
         break;
     case SW_SHOWNORMAL:
     case SW_RESTORE:
     case style::kSwMaximize: // the dialogs have no maximized state
     case style::kSwShowDefault:
-        setVisible(true);
-        setMinimized(false);
+        minimized = false;
         break;
     case SW_MINIMIZE:
     case SW_SHOWMINIMIZED:
     case style::kSwShowMinNoActive:
     case style::kSwForceMinimize:
-        setVisible(true);
-        setMinimized(true);
+        minimized = true;
         break;
     default: // SW_SHOW and the other showing commands show without changing the size
-        setVisible(true);
         break;
+    }
+    if (minimized != r->minimized) {
+        r->visible = true;
+        r->minimized = minimized;
+        TheView().Changed(hwnd, Aspect::Shown);
+        Deliver(hwnd, WM_SIZE, minimized ? SIZE_MINIMIZED : SIZE_RESTORED,
+                minimized ? 0 : ClientSize(*r));
+    } else if (visible != r->visible) {
+        Deliver(hwnd, WM_SHOWWINDOW, visible ? TRUE : FALSE, 0);
+        if (IsLive(hwnd)) {
+            r->visible = visible;
+            TheView().Changed(hwnd, Aspect::Shown);
+        }
     }
     return wasVisible;
 }

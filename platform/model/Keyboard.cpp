@@ -100,10 +100,8 @@ bool PressMnemonic(HWND dialog, char letter) {
             return true;
         }
         if (IsPushButton(c)) {
-            ChangeFocus(c);
-            if (IsLive(c)) {
-                ClickFromKeyboard(dialog, c);
-            }
+            // The dialog hears of the click as from the button; the focus stays where it is.
+            ClickFromKeyboard(dialog, c);
             return true;
         }
         ChangeFocus(c);

@@ -6,6 +6,7 @@
 
 #include "platform/Styles.h"
 #include "platform/model/Input.h"
+#include "platform/qt/DialogWidget_qt.h"
 #include "platform/qt/Menu_qt.h"
 #include "platform/qt/View_qt.h"
 
@@ -87,6 +88,12 @@ bool DialogManager::eventFilter(QObject* watched, QEvent* event) {
     const HWND top = view.HandleOf(target->window());
     if (top == nullptr) {
         return false;
+    }
+    if (WindowView* v = view.Find(top); v != nullptr && v->top) {
+        v->top->SettleNow();
+    }
+    if (!IsLive(top)) {
+        return true;
     }
     if (!Record(top)->enabled) {
         return true;

@@ -44,6 +44,13 @@ void DialogWidget::changeEvent(QEvent* event) {
     }
 }
 
+void DialogWidget::SettleNow() {
+    if (m_settle.isActive()) {
+        m_settle.stop();
+        Settle();
+    }
+}
+
 void DialogWidget::Settle() {
     if (m_hwnd == nullptr || !IsLive(m_hwnd) || !Record(m_hwnd)->visible) {
         return;

@@ -15,6 +15,9 @@ public:
     DialogWidget(HWND hwnd, Qt::WindowFlags flags);
     // After DestroyWindow: the widget waits for deletion and forwards nothing.
     void Forget() { m_hwnd = nullptr; }
+    // A state change the window manager reported and that has not settled yet comes to the
+    // program now: before the user's next input, as Win32 handles it before.
+    void SettleNow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -12,7 +12,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
-#include <QWindow>
 
 #include "platform/Styles.h"
 #include "platform/WinApp.h"
@@ -21,6 +20,7 @@
 #include "platform/qt/Resources_qt.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
+#include "platform/qt/WmHints_qt.h"
 
 namespace mfx::qt {
 
@@ -45,8 +45,9 @@ void ShowText(QLineEdit& edit, const WindowHandle& r) {
     if (edit.text() != text) {
         edit.setText(text);
     }
-    // The caret is where the selection ends, which may lie before its start.
-    if (r.selStart == r.selEnd) {
+    // The selection shows in the control with the focus only; the caret is where the selection
+    // ends, which may lie before its start.
+    if (r.selStart == r.selEnd || !edit.hasFocus()) {
         edit.setCursorPosition(r.selEnd);
     } else {
         edit.setSelection(r.selStart, r.selEnd - r.selStart);
@@ -208,10 +209,7 @@ void QtView::Changed(HWND hwnd, Aspect aspect) {
     }
 }
 
-// Brings the window to the record's state. Minimizing and restoring go through the native
-// window's state each time: Qt's xcb window keeps the ICCCM hint "iconic" that a minimize set
-// until its own state changes again, and a window the window manager restored (the taskbar)
-// would otherwise come back iconic the next time it is shown.
+// Brings the window to the record's state.
 void QtView::ApplyShown(HWND hwnd) {
     WindowView* v = Find(hwnd);
     const WindowHandle& r = *Record(hwnd);
@@ -224,21 +222,18 @@ void QtView::ApplyShown(HWND hwnd) {
         w->hide();
         return;
     }
-    QWindow* native = w->windowHandle();
     if (r.minimized) {
-        if (!w->isMinimized()) {
+        if (!w->isVisible() || !w->isMinimized()) {
             w->showMinimized();
         }
         return;
     }
     const bool wasShown = w->isVisible() && !w->isMinimized();
-    if (!w->isVisible() && native != nullptr) {
-        native->setWindowState(Qt::WindowNoState);
+    if (!w->isVisible()) {
+        // A window once minimized would be mapped iconic (WmHints_qt.h).
+        ClearIconicHint(*w);
     }
     w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-    if (native != nullptr && w->isVisible()) {
-        native->setWindowState(Qt::WindowNoState);
-    }
     w->show();
     if (!wasShown) {
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) {

@@ -45,12 +45,19 @@ HWND QtView::HandleOf(const QWidget* w) const {
 }
 
 void QtView::FocusChanged(HWND focus) {
+    const HWND previous = m_focus;
+    m_focus = focus;
     WindowView* v = Find(focus);
-    if (v == nullptr || v->widget == nullptr || v->widget->hasFocus()) {
-        return;
+    if (v != nullptr && v->widget != nullptr && !v->widget->hasFocus()) {
+        const MirrorScope mirroring(*this);
+        v->widget->setFocus(Qt::OtherFocusReason);
     }
-    const MirrorScope mirroring(*this);
-    v->widget->setFocus(Qt::OtherFocusReason);
+    // The selection shows in the control with the focus only.
+    for (HWND h : {previous, focus}) {
+        if (h != nullptr && IsLive(h)) {
+            Changed(h, Aspect::Selection);
+        }
+    }
 }
 
 void QtView::Destroyed(HWND hwnd) {

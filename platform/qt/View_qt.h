@@ -93,6 +93,7 @@ private:
 
     std::unordered_map<HWND, WindowView> m_views;
     std::map<std::pair<HWND, UINT_PTR>, std::unique_ptr<QTimer>> m_timers;
+    HWND m_focus = nullptr;
     int m_mirroring = 0;
     bool m_pumpScheduled = false;
     bool m_freeScheduled = false;
@@ -100,6 +101,5 @@ private:
 
 // The view of this process (made with the first session).
 QtView& TheQtView();
-
 
 } // namespace mfx::qt

@@ -49,7 +49,9 @@ TEST_F(Creation, AWindowMinimizedDuringInitialisationIsNeitherCentredNorShownAga
 
     EXPECT_TRUE(hl::IsMinimized(dlg.m_hWnd));
     EXPECT_FALSE(hl::WasCentred(dlg.m_hWnd));
-    EXPECT_EQ(dlg.Messages({WM_SHOWWINDOW}).size(), 1u);
+    // SW_MINIMIZE shows the hidden window with its WM_SIZE alone, as on Win32.
+    EXPECT_TRUE(dlg.Messages({WM_SHOWWINDOW}).empty());
+    EXPECT_TRUE(hl::IsVisible(dlg.m_hWnd));
     EXPECT_EQ(hl::WindowRect(dlg.m_hWnd).left, 0);
 }
 

@@ -67,13 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         ShowCase{"ShowVisible", true, false, SW_SHOW, {}, true, false},
         ShowCase{
             "MinimizeVisible", true, false, SW_MINIMIZE, {{WM_SIZE, SIZE_MINIMIZED}}, true, true},
-        ShowCase{"MinimizeHidden",
-                 false,
-                 false,
-                 SW_MINIMIZE,
-                 {{WM_SHOWWINDOW, kShown}, {WM_SIZE, SIZE_MINIMIZED}},
-                 true,
-                 true},
+        ShowCase{
+            "MinimizeHidden", false, false, SW_MINIMIZE, {{WM_SIZE, SIZE_MINIMIZED}}, true, true},
         ShowCase{"ShowMinimizedKeepsItMinimized",
                  false,
                  true,
@@ -110,10 +105,11 @@ TEST(ShowWindowState, InsideTheMessagesTheStateIsAsOnWin32) {
     dlg.ShowWindow(SW_HIDE);
     dlg.ShowWindow(SW_MINIMIZE);
     dlg.ShowWindow(SW_RESTORE);
-    // WM_SHOWWINDOW comes before the change, WM_SIZE after it.
+    // WM_SHOWWINDOW comes before the change, WM_SIZE after it; minimizing a hidden window shows
+    // it without WM_SHOWWINDOW.
     EXPECT_EQ(dlg.inside,
-              (std::vector<std::string>{"show:0 visible:1 iconic:0", "show:1 visible:0 iconic:0",
-                                        "size:1 visible:1 iconic:1", "size:0 visible:1 iconic:0"}));
+              (std::vector<std::string>{"show:0 visible:1 iconic:0", "size:1 visible:1 iconic:1",
+                                        "size:0 visible:1 iconic:0"}));
 }
 
 TEST(ShowWindowState, EndDialogHidesAModelessDialogWithoutWmShowWindow) {

@@ -144,37 +144,7 @@ HWND FocusedControl() {
 }
 
 std::span<const KnownFailure> KnownFailures() {
-    static constexpr std::string_view kHiddenWhileTold =
-        "inside WM_SHOWWINDOW(FALSE) IsWindowVisible answers FALSE and inside WM_SHOWWINDOW(TRUE) "
-        "TRUE; Win32 answers the state before the change (TRUE, FALSE)";
-    static constexpr std::string_view kShowWindowWithStateChange =
-        "SW_MINIMIZE or SW_SHOWNORMAL on a hidden window sends WM_SHOWWINDOW(TRUE) before WM_SIZE; "
-        "Win32 sends WM_SIZE only when the command changes the minimized state";
-    static const KnownFailure known[] = {
-        {"Conformance.MessageBoxWhileTheMainWindowIsHiddenDoesNotQuit",
-         "IsWindowEnabled(owner) stays TRUE while a message box is open; Win32 disables the owner "
-         "until the box closes"},
-        {"Conformance.CreationDeliversCreateSizeMoveInitThenShows", kHiddenWhileTold},
-        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/HideThenShow", kHiddenWhileTold},
-        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/HideTwiceShowTwice",
-         kHiddenWhileTold},
-        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/MinimizeAHiddenWindowShowsIt",
-         kHiddenWhileTold},
-        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/MinimizeWmRestoreHideShow",
-         kHiddenWhileTold},
-        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/ShowDoesNotRestore",
-         kHiddenWhileTold},
-        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/"
-         "ShowNormalRestoresAHiddenMinimizedWindow",
-         kHiddenWhileTold},
-        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/WmMinimizeRestoreHideShow",
-         kHiddenWhileTold},
-        {"Sequences/ShowWindowSequence.MessagesAndState/MinimizeAHiddenWindowShowsIt",
-         kShowWindowWithStateChange},
-        {"Sequences/ShowWindowSequence.MessagesAndState/ShowNormalRestoresAHiddenMinimizedWindow",
-         kShowWindowWithStateChange},
-    };
-    return known;
+    return {};
 }
 
 } // namespace mfx::conformance

@@ -306,6 +306,10 @@ bool PressTrayIcon(HWND owner, UINT id) {
         return false;
     }
     const QPoint centre = icon->geometry().center();
+    // xdotool's --sync waits for the pointer to move: it must not be there already (an
+    // earlier case pressed an icon at the same place).
+    RunTool("xdotool", {"mousemove", "--sync", QString::number(centre.x() - 5),
+                        QString::number(centre.y() - 5)});
     return RunTool("xdotool", {"mousemove", "--sync", QString::number(centre.x()),
                                QString::number(centre.y()), "click", "1"});
 }
@@ -426,72 +430,7 @@ HWND FocusedControl() {
 }
 
 std::span<const KnownFailure> KnownFailures() {
-    static constexpr std::string_view kHiddenWhileTold =
-        "inside WM_SHOWWINDOW(TRUE) IsWindowVisible answers TRUE; Win32 answers FALSE until "
-        "the message is handled";
-    static constexpr std::string_view kShowWindowWithStateChange =
-        "SW_MINIMIZE or SW_SHOWNORMAL on a hidden window sends WM_SHOWWINDOW(TRUE) before WM_SIZE; "
-        "Win32 sends WM_SIZE only when the command changes the minimized state";
-    static constexpr std::string_view kIconicHint =
-        "under a window manager the window minimized by SW_MINIMIZE and restored by the window "
-        "manager comes back iconic after SW_HIDE, SW_SHOW (WM_STATE Iconic: showMinimized() left "
-        "WM_HINTS' initial state Iconic); Win32 shows it normal";
-    // Seen only on an X server with a window manager.
-    static const KnownFailure onX[] = {
-        {"Sequences/ShowWindowSequence.MessagesAndState/MinimizeWmRestoreHideShow", kIconicHint},
-        {"Conformance.TrayRoundTripAfterATaskbarRestoreBringsTheWindowBackNormal", kIconicHint},
-        {"Conformance.ModalDialogIsCentredOverItsOwner",
-         "the modal dialog's frame sits about half a title bar above the owner's centre (placed "
-         "before the window manager framed it); Win32 centres the window rectangle"},
-    };
-    static const KnownFailure known[] = {
-        {"Conformance.MessageBoxWhileTheMainWindowIsHiddenDoesNotQuit",
-         "IsWindowEnabled(owner) stays TRUE while a message box is open (the box is "
-         "application-modal, the owner is not disabled); Win32 disables the owner until the box "
-         "closes"},
-        {"Conformance.ChoosingAComboItemNotifiesWithTheNewSelection",
-         "inside CBN_SELCHANGE from a mouse choice the edit part already shows the new entry; "
-         "Win32 still shows the old text there"},
-        {"Conformance.CreationDeliversCreateSizeMoveInitThenShows",
-         "inside WM_SHOWWINDOW(TRUE) IsWindowVisible answers TRUE, and CWnd::GetFocus is null "
-         "after Create until the window is active; Win32: FALSE, and the first tab stop at once"},
-        {"Conformance.EndDialogOnAModelessDialogHidesItSilently",
-         "EndDialog on a modeless dialog sends WM_SHOWWINDOW(FALSE); Win32 sends none"},
-        {"Conformance.SetWindowTextOnAMultilineEditIsSilent",
-         "WM_SETTEXT on the multiline edit sends EN_CHANGE; Win32's multiline edit sends none"},
-        {"Conformance.MenuCheckMarksFollowTheLastChoice",
-         "an entry once checked keeps an empty check box (its QAction stays checkable); Win32 "
-         "shows no box"},
-        {"Conformance.WindowIconShowsTheBackgroundWhereThePictureIsTransparent",
-         "the window icon's pixmap is opaque where the picture is transparent"},
-        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/HideThenShow", kHiddenWhileTold},
-        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/HideTwiceShowTwice",
-         kHiddenWhileTold},
-        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/MinimizeAHiddenWindowShowsIt",
-         kHiddenWhileTold},
-        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/MinimizeWmRestoreHideShow",
-         kHiddenWhileTold},
-        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/ShowDoesNotRestore",
-         kHiddenWhileTold},
-        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/"
-         "ShowNormalRestoresAHiddenMinimizedWindow",
-         kHiddenWhileTold},
-        {"Sequences/ShowWindowSequence.AnswersInsideTheHandlers/WmMinimizeRestoreHideShow",
-         kHiddenWhileTold},
-        {"Sequences/ShowWindowSequence.MessagesAndState/MinimizeAHiddenWindowShowsIt",
-         kShowWindowWithStateChange},
-        {"Sequences/ShowWindowSequence.MessagesAndState/ShowNormalRestoresAHiddenMinimizedWindow",
-         kShowWindowWithStateChange},
-    };
-    static const std::vector<KnownFailure> withX = [] {
-        std::vector<KnownFailure> all(std::begin(known), std::end(known));
-        all.insert(all.end(), std::begin(onX), std::end(onX));
-        return all;
-    }();
-    if (OnX()) {
-        return withX;
-    }
-    return known;
+    return {};
 }
 
 } // namespace mfx::conformance

@@ -104,6 +104,14 @@ TEST_F(ConverterTest, TypedAndPastedQuantitiesDifferInTheTargetUnit) {
     EXPECT_EQ(Text(IDC_FROM_UNIT), "kilometre (km)");
     EXPECT_EQ(Text(IDC_TO_UNIT), "metre (m)");
     EXPECT_EQ(Text(IDC_OUTPUT), "2000");
+    // The number is selected; the field shows it once it has the focus again.
+    mfx::DWORD start = 9;
+    mfx::DWORD end = 9;
+    m_dlg->GetDlgItem(IDC_INPUT)->SendMessage(EM_GETSEL, reinterpret_cast<mfx::WPARAM>(&start),
+                                              reinterpret_cast<mfx::LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 1u);
+    Input()->setFocus();
     EXPECT_EQ(Input()->selectedText(), QStringLiteral("2"));
 }
 

@@ -6,9 +6,9 @@
 
 #include "platform/qt/HelpPath_qt.h"
 #include "platform/qt/Session_qt.h"
-#include "platform/qt/TestHooks_qt.h"
 #include "platform/qt/Shell_qt.h"
 #include "platform/qt/Signals_qt.h"
+#include "platform/qt/TestHooks_qt.h"
 #include "resources/resource.h"
 #include "tests/qt/QtProgram.h"
 

@@ -187,7 +187,8 @@ TEST_F(DialogsTest, SystemMenuOfAltSpaceOpensTheAboutBox) {
     WithModalDialog(
         [&] { QTest::keyClick(ControlWidget(IDC_INPUT), Qt::Key_Space, Qt::AltModifier); },
         [&](mfx::WindowHandle& d) {
-            EXPECT_EQ(mfx::qt::testing::WidgetOf(&d)->windowTitle(), QStringLiteral("About Mensuratrix"));
+            EXPECT_EQ(mfx::qt::testing::WidgetOf(&d)->windowTitle(),
+                      QStringLiteral("About Mensuratrix"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             EXPECT_EQ(d.endResult, IDOK);
         });

@@ -20,7 +20,7 @@
 #include "platform/WinApp.h"
 #include "platform/model/Model.h"
 #include "platform/qt/Session_qt.h"
-#include "platform/qt/View_qt.h"
+#include "platform/qt/TestHooks_qt.h"
 #include "tests/core/SampleCatalogue.h"
 #include "ui/ConverterDlg.h"
 
