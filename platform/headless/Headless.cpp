@@ -60,7 +60,6 @@ std::vector<MenuEntry> Entries(const MenuHandle* menu) {
     return out;
 }
 
-
 class HeadlessView : public View {
 public:
     void RunModalLoop(HWND hwnd) override {
@@ -309,6 +308,14 @@ bool IsDroppedDown(HWND combo) {
 std::vector<MenuEntry> MenuBar(HWND top) {
     const WindowHandle* r = LiveRecord(top);
     return r != nullptr ? Entries(r->menu.get()) : std::vector<MenuEntry>{};
+}
+
+const std::vector<PopupMenuRecord>& PopupMenus() {
+    return TheServices().popupMenus;
+}
+
+void ChooseInNextPopupMenu(UINT id) {
+    TheServices().popupChoices.push_back(id);
 }
 
 std::vector<MenuEntry> SystemMenu(HWND top) {

@@ -146,8 +146,19 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
 }
 
 int CWnd::MessageBox(std::string_view text, std::string_view caption, UINT nType) {
-    return TheView().ShowMessageBox(IsLive(m_hWnd) ? m_hWnd : nullptr, text,
-                                    caption.empty() ? AppName() : std::string(caption), nType);
+    const HWND hwnd = IsLive(m_hWnd) ? m_hWnd : nullptr;
+    // The box is modal: its owner, the top-level window, takes no input while it is open.
+    const HWND owner = hwnd != nullptr ? TopLevelOf(hwnd) : nullptr;
+    const bool disabled = owner != nullptr && Record(owner)->enabled;
+    if (disabled) {
+        Enable(owner, false);
+    }
+    const int answer = TheView().ShowMessageBox(
+        hwnd, text, caption.empty() ? AppName() : std::string(caption), nType);
+    if (disabled && IsLive(owner)) {
+        Enable(owner, true);
+    }
+    return answer;
 }
 
 void CWnd::WinHelp(DWORD dwData, UINT nCmd) {

@@ -92,7 +92,7 @@ TEST_F(UsabilityTest, TheWindowsOwnCopyIsNotTakenBackWhenItComesBack) {
 TEST_F(UsabilityTest, TheTrayIconsMenuRestoresAndExits) {
     QTest::mouseClick(Control<QPushButton>(IDC_TRAY), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !Window()->isVisible(); }));
-    QSystemTrayIcon* icon = mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1);
+    QSystemTrayIcon* icon = mfx::qt::testing::TrayIconOf(m_dlg->m_hWnd, 1);
     ASSERT_NE(icon, nullptr);
 
     RightClickTrayIcon(icon, std::nullopt);
@@ -100,11 +100,11 @@ TEST_F(UsabilityTest, TheTrayIconsMenuRestoresAndExits) {
     RightClickTrayIcon(icon, 'r');
     EXPECT_TRUE(Window()->isVisible());
     EXPECT_FALSE(m_dlg->IsIconic());
-    EXPECT_EQ(mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1), nullptr);
+    EXPECT_EQ(mfx::qt::testing::TrayIconOf(m_dlg->m_hWnd, 1), nullptr);
 
     QTest::mouseClick(Control<QPushButton>(IDC_TRAY), Qt::LeftButton);
     ASSERT_TRUE(WaitFor([&] { return !Window()->isVisible(); }));
-    icon = mfx::qt::FindTrayIcon(m_dlg->m_hWnd, 1);
+    icon = mfx::qt::testing::TrayIconOf(m_dlg->m_hWnd, 1);
     ASSERT_NE(icon, nullptr);
     RightClickTrayIcon(icon, 'x');
     EXPECT_EQ(Main(), nullptr);
