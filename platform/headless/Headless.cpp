@@ -159,12 +159,7 @@ public:
 };
 
 HeadlessView& TheHeadlessView() {
-    static HeadlessView* const view = [] {
-        auto* v = std::make_unique<HeadlessView>().release();
-        SetView(v);
-        return v;
-    }();
-    return *view;
+    return InstalledView<HeadlessView>();
 }
 
 // The view is in place before any window of the program exists (a static object's constructor

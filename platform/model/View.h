@@ -110,4 +110,15 @@ public:
 View& TheView();
 void SetView(View* view);
 
+// The backend's view, made and set on first use and never destroyed: no static destructor may
+// meet what it shows after the platform has gone.
+template <typename T> T& InstalledView() {
+    static T* const view = [] {
+        T* made = std::make_unique<T>().release();
+        SetView(made);
+        return made;
+    }();
+    return *view;
+}
+
 } // namespace mfx::model

@@ -19,13 +19,7 @@ namespace mfx::qt {
 using namespace model;
 
 QtView& TheQtView() {
-    // Never destroyed: no static destructor may meet widgets after Qt has gone.
-    static QtView* const view = [] {
-        auto* v = std::make_unique<QtView>().release();
-        SetView(v);
-        return v;
-    }();
-    return *view;
+    return InstalledView<QtView>();
 }
 
 WindowView* QtView::Find(HWND hwnd) {
