@@ -430,6 +430,15 @@ HWND FocusedControl() {
 }
 
 std::span<const KnownFailure> KnownFailures() {
+    // Seen only on an X server with a window manager.
+    static const KnownFailure onX[] = {
+        {"Conformance.ModalDialogIsCentredOverItsOwner",
+         "the modal dialog's frame sits about half a title bar below the owner's centre (placed "
+         "before the window manager framed it); Win32 centres the window rectangle"},
+    };
+    if (OnX()) {
+        return onX;
+    }
     return {};
 }
 
