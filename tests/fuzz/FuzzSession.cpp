@@ -62,21 +62,36 @@ Input Split(std::string_view bytes) {
 }
 
 // The program reads and writes its files in the current folder: each run happens in a folder
-// of this process's own, and the fuzzer's own folder (its relative paths) is back afterwards.
+// of this process's own, removed when the process ends, and the fuzzer's own folder (its
+// relative paths) is back afterwards.
+class WorkFolder {
+public:
+    WorkFolder() {
+        std::error_code ignored;
+        const std::filesystem::path shm("/dev/shm");
+        const std::filesystem::path base = std::filesystem::is_directory(shm, ignored)
+                                               ? shm
+                                               : std::filesystem::temp_directory_path();
+        m_path = base / ("mx-fuzz-session-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_path);
+    }
+    ~WorkFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
 class InWorkFolder {
 public:
     InWorkFolder() : m_previous(std::filesystem::current_path()) {
-        static const std::filesystem::path dir = [] {
-            std::error_code ignored;
-            const std::filesystem::path shm("/dev/shm");
-            const std::filesystem::path base = std::filesystem::is_directory(shm, ignored)
-                                                   ? shm
-                                                   : std::filesystem::temp_directory_path();
-            std::filesystem::path made = base / ("mx-fuzz-session-" + std::to_string(::getpid()));
-            std::filesystem::create_directories(made);
-            return made;
-        }();
-        std::filesystem::current_path(dir);
+        static const WorkFolder folder;
+        std::filesystem::current_path(folder.Path());
     }
     ~InWorkFolder() { std::filesystem::current_path(m_previous); }
     InWorkFolder(const InWorkFolder&) = delete;
