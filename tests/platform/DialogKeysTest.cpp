@@ -155,6 +155,7 @@ struct MnemonicCase {
     const char* name;
     int key;
     const char* event;
+    int button;
 };
 
 void PrintTo(const MnemonicCase& c, std::ostream* os) {
@@ -169,13 +170,16 @@ TEST_P(AltLetter, ClicksTheButtonThatUnderlinesIt) {
     // Qt animates the button's press and clicks it a moment later.
     PumpUntil([this] { return !main->events.empty(); });
     EXPECT_EQ(main->events, Events{GetParam().event});
+    // Win32's dialog manager clicks the button with BM_CLICK, whose mouse press takes the
+    // focus to it.
+    EXPECT_EQ(FocusedControl(), Item(GetParam().button)) << "the focus is on the button";
 }
 
 const MnemonicCase kMnemonics[] = {
-    {"PutToTray", 'P', "tray"},
-    {"Minimize", 'M', "minimize"},
-    {"Exit", 'E', "exit"},
-    {"Help", 'H', "help"},
+    {"PutToTray", 'P', "tray", IDC_TRAY},
+    {"Minimize", 'M', "minimize", IDC_MINIMIZE},
+    {"Exit", 'E', "exit", IDC_EXIT},
+    {"Help", 'H', "help", ID_HELP},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, AltLetter, ::testing::ValuesIn(kMnemonics),
                          [](const auto& p) { return std::string(p.param.name); });
