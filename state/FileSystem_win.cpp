@@ -1,6 +1,7 @@
 #include "state/FileSystem.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
 
@@ -23,7 +24,17 @@ Facts FactsOf(const std::string& name) {
     Facts facts;
     struct _stat64 info {};
     if (::_stat64(name.c_str(), &info) != 0) {
-        return facts;
+        // Wine finds no attributes for a device (a link to /dev/zero) but opens it, without
+        // waiting even for a FIFO, and then tells its kind.
+        const int fd = ::_open(name.c_str(), _O_RDONLY | _O_BINARY);
+        if (fd < 0) {
+            return facts;
+        }
+        const bool known = ::_fstat64(fd, &info) == 0;
+        ::_close(fd);
+        if (!known) {
+            return facts;
+        }
     }
     facts.kind = (info.st_mode & _S_IFMT) == _S_IFREG ? Kind::Regular : Kind::Other;
     facts.writable = ::_access(name.c_str(), 2) == 0;

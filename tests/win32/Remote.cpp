@@ -460,9 +460,7 @@ PageOpener::~PageOpener() {
     RegDeleteTreeA(HKEY_CLASSES_ROOT, ".html");
 }
 
-namespace {
-
-// Wine's own export: the Unix path of a Windows path (the result is the process heap's).
+// Wine's own export (the result is the process heap's).
 std::string UnixPath(const std::string& windowsPath) {
     using Convert = char*(CDECL*)(LPCWSTR);
     const auto convert = reinterpret_cast<Convert>(reinterpret_cast<void (*)()>(
@@ -479,8 +477,6 @@ std::string UnixPath(const std::string& windowsPath) {
     HeapFree(GetProcessHeap(), 0, unixPath);
     return result;
 }
-
-} // namespace
 
 bool RunUnix(const std::string& command, Duration timeout) {
     // A Unix process started from Wine has no handle to wait on: the shell that runs the

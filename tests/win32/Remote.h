@@ -140,6 +140,8 @@ public:
     PageOpener& operator=(const PageOpener&) = delete;
 };
 
+// The Unix path of a Windows path under Wine; empty where there is none.
+std::string UnixPath(const std::string& windowsPath);
 // A command of the Unix side (xdotool) run from inside Wine, waited for.
 bool RunUnix(const std::string& commandLine, Duration timeout = 10000ms);
 
