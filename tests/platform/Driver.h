@@ -94,6 +94,9 @@ ScreenState OnScreen(HWND top);
 // Where a top-level window is on the screen, frame included, in pixels.
 RECT ScreenRect(HWND top);
 
+// The screen's work area (without panels and taskbars), in pixels.
+RECT WorkArea();
+
 // How a menu command's check mark looks.
 enum class MenuMark {
     Absent,   // no such command

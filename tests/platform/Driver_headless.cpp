@@ -113,6 +113,10 @@ RECT ScreenRect(HWND top) {
     return hl::WindowRect(top);
 }
 
+RECT WorkArea() {
+    return {0, 0, 1024, 768}; // the screen the headless world has
+}
+
 namespace {
 const hl::MenuEntry* FindEntry(const std::vector<hl::MenuEntry>& entries, UINT id) {
     for (const hl::MenuEntry& e : entries) {

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
@@ -395,6 +396,15 @@ RECT ScreenRect(HWND top) {
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
+RECT WorkArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return {};
+    }
+    const QRect r = screen->availableGeometry();
+    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
 MenuMark MenuMarkOf(HWND top, UINT id) {
     const QAction* action = hooks::MenuActionOf(top, id);
     if (action == nullptr) {
@@ -443,6 +453,9 @@ std::span<const KnownFailure> KnownFailures() {
     static const KnownFailure onX[] = {
         {"Conformance.ModalDialogIsCentredOverItsOwner",
          "the modal dialog's frame sits about half a title bar below the owner's centre (placed "
+         "before the window manager framed it); Win32 centres the window rectangle"},
+        {"Conformance.CreatedWindowIsCentredOnTheWorkArea",
+         "the window's frame sits about half a title bar off the work area's centre (placed "
          "before the window manager framed it); Win32 centres the window rectangle"},
     };
     static const std::vector<KnownFailure> withX = [] {

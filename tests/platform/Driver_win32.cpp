@@ -460,6 +460,12 @@ RECT ScreenRect(HWND top) {
     return {r.left, r.top, r.right, r.bottom};
 }
 
+RECT WorkArea() {
+    ::RECT r{};
+    ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &r, 0);
+    return {r.left, r.top, r.right, r.bottom};
+}
+
 MenuMark MenuMarkOf(HWND top, UINT id) {
     const ::HMENU menu = ::GetMenu(ToWin(top));
     const UINT state = menu != nullptr ? ::GetMenuState(menu, id, MF_BYCOMMAND) : 0xFFFFFFFFu;

@@ -35,6 +35,17 @@ TEST_F(Conformance, CreationDeliversCreateSizeMoveInitThenShows) {
     EXPECT_TRUE(PumpUntil([this] { return FocusedControl() == Item(IDC_INPUT); }));
 }
 
+// A window that stayed hidden through WM_INITDIALOG, unmoved and unowned, is centred on the
+// work area before it is shown.
+TEST_F(Conformance, CreatedWindowIsCentredOnTheWorkArea) {
+    ASSERT_NE(OpenMain(), nullptr);
+    const RECT shown = ScreenRect(main->m_hWnd);
+    const RECT area = WorkArea();
+    ASSERT_GT(area.right - area.left, 0);
+    EXPECT_LE(std::labs((shown.left + shown.right) / 2 - (area.left + area.right) / 2), 8L);
+    EXPECT_LE(std::labs((shown.top + shown.bottom) / 2 - (area.top + area.bottom) / 2), 8L);
+}
+
 TEST_F(Conformance, CreationRefusedByWmCreate) {
     main = std::make_unique<Probe>();
     main->createResult = -1;
