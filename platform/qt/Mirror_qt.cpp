@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/Styles.h"
@@ -178,6 +180,35 @@ void ApplyIcon(HWND hwnd, QWidget& w, const WindowHandle& r) {
     }
 }
 
+// Minimizes a window that is shown but not yet mapped once the window system has shown it.
+// Minimized before that, it comes up normal under a window manager all the same: the
+// activation that Qt defers until the window is mapped undoes the minimizing.
+class MinimizeWhenExposed : public QObject {
+public:
+    MinimizeWhenExposed(HWND hwnd, QWidget& widget, QWindow& window)
+        : QObject(&window), m_hwnd(hwnd), m_widget(&widget) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && window != nullptr && window->isExposed()) {
+            window->removeEventFilter(this);
+            const HWND hwnd = m_hwnd;
+            QTimer::singleShot(0, window, [hwnd, widget = m_widget] {
+                if (widget && IsLive(hwnd) && Record(hwnd)->visible && Record(hwnd)->minimized) {
+                    widget->showMinimized();
+                }
+            });
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    HWND m_hwnd;
+    QPointer<QWidget> m_widget;
+};
+
 } // namespace
 
 void QtView::Changed(HWND hwnd, Aspect aspect) {
@@ -223,6 +254,12 @@ void QtView::ApplyShown(HWND hwnd) {
         return;
     }
     if (r.minimized) {
+        QWindow* window = w->windowHandle();
+        if (w->isVisible() && !w->isMinimized() && window != nullptr && !window->isExposed()) {
+            // Owned by the window; it deletes itself once it has acted.
+            window->installEventFilter(new MinimizeWhenExposed(hwnd, *w, *window));
+            return;
+        }
         if (!w->isVisible() || !w->isMinimized()) {
             w->showMinimized();
         }
