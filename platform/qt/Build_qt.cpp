@@ -147,7 +147,11 @@ QWidget* MakeList(HWND hwnd, const WindowHandle& r, QWidget* parent, int baseX) 
     if ((r.style & style::kLbsUseTabStops) != 0) {
         list->setItemDelegate(new TabStopDelegate(MulDiv(32, baseX, 4), list));
     }
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [hwnd](int row) {
+    // The selection, not the current row: Qt makes the first row current when the list gets
+    // the focus, which selects nothing on Win32.
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [hwnd, list] {
+        const QList<QListWidgetItem*> selected = list->selectedItems();
+        const int row = selected.isEmpty() ? -1 : list->row(selected.front());
         if (!TheQtView().Mirroring() && row >= 0 && row != Record(hwnd)->curSel) {
             SelectListItem(hwnd, row);
         }

@@ -62,7 +62,9 @@ TEST_P(TableDialogTest, OpensModalOverTheWindowAndCopiesTheSelectedValue) {
             EXPECT_NEAR(mfx::qt::testing::WidgetOf(&d)->frameGeometry().center().x(),
                         Window()->frameGeometry().center().x(), 2);
 
-            // Copy with nothing selected leaves the clipboard alone.
+            // Copy with nothing selected leaves the clipboard alone, also once the list has had
+            // the focus (Qt makes a row current then, which selects nothing).
+            list->setFocus(Qt::TabFocusReason);
             auto* copy = qobject_cast<QPushButton*>(ControlOf(d, IDC_COPY));
             QTest::mouseClick(copy, Qt::LeftButton);
             EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
