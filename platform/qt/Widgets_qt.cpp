@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QTextOption>
+#include <QTimer>
 
 namespace mfx::qt {
 
@@ -18,7 +19,13 @@ void ComboWidget::hidePopup() {
     const bool wasOpen = view() != nullptr && view()->isVisible();
     QComboBox::hidePopup();
     if (wasOpen && onDropDown) {
-        onDropDown(false);
+        // After the choice that closed the list, if there was one: Win32 notifies the choice
+        // while the list is still down, then closes it.
+        QTimer::singleShot(0, this, [this] {
+            if (onDropDown) {
+                onDropDown(false);
+            }
+        });
     }
 }
 
