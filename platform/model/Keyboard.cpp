@@ -100,8 +100,11 @@ bool PressMnemonic(HWND dialog, char letter) {
             return true;
         }
         if (IsPushButton(c)) {
-            // The dialog hears of the click as from the button; the focus stays where it is.
-            ClickFromKeyboard(dialog, c);
+            // As BM_CLICK: the button's press takes the focus, then its dialog hears of it.
+            ChangeFocus(c);
+            if (IsLive(c)) {
+                ClickFromKeyboard(dialog, c);
+            }
             return true;
         }
         ChangeFocus(c);

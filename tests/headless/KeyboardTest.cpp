@@ -99,10 +99,9 @@ TEST_F(Keyboard, EscapeBecomesCancel) {
 }
 
 TEST_F(Keyboard, AltWithAnUnderlinedLetterClicksItsButton) {
-    const HWND focus = hl::Focus();
     ASSERT_TRUE(hl::PressKey('M', {.alt = true}));
     EXPECT_EQ(dlg.events, (std::vector<std::string>{"minimize"}));
-    EXPECT_EQ(hl::Focus(), focus) << "the dialog manager clicks a push button without focusing it";
+    EXPECT_EQ(hl::Focus(), Item(IDC_MINIMIZE));
     EXPECT_FALSE(hl::PressKey('Q', {.alt = true})) << "no control or menu item has Q";
 }
 

@@ -148,16 +148,7 @@ HWND FocusedControl() {
 }
 
 std::span<const KnownFailure> KnownFailures() {
-    static constexpr std::string_view kMnemonicFocus =
-        "Alt+letter clicks the push button but leaves the focus where it was; Win32's dialog "
-        "manager clicks it with BM_CLICK, whose mouse press moves the focus to the button";
-    static const KnownFailure known[] = {
-        {"Keys/AltLetter.ClicksTheButtonThatUnderlinesIt/PutToTray", kMnemonicFocus},
-        {"Keys/AltLetter.ClicksTheButtonThatUnderlinesIt/Minimize", kMnemonicFocus},
-        {"Keys/AltLetter.ClicksTheButtonThatUnderlinesIt/Exit", kMnemonicFocus},
-        {"Keys/AltLetter.ClicksTheButtonThatUnderlinesIt/Help", kMnemonicFocus},
-    };
-    return known;
+    return {};
 }
 
 } // namespace mfx::conformance

@@ -440,33 +440,19 @@ HWND FocusedControl() {
 }
 
 std::span<const KnownFailure> KnownFailures() {
-    static constexpr std::string_view kMnemonicFocus =
-        "Alt+letter clicks the push button but leaves the focus where it was; Win32's dialog "
-        "manager clicks it with BM_CLICK, whose mouse press moves the focus to the button";
-    static const KnownFailure known[] = {
-        {"Keys/AltLetter.ClicksTheButtonThatUnderlinesIt/PutToTray", kMnemonicFocus},
-        {"Keys/AltLetter.ClicksTheButtonThatUnderlinesIt/Minimize", kMnemonicFocus},
-        {"Keys/AltLetter.ClicksTheButtonThatUnderlinesIt/Exit", kMnemonicFocus},
-        {"Keys/AltLetter.ClicksTheButtonThatUnderlinesIt/Help", kMnemonicFocus},
-    };
     // Seen only on an X server with a window manager.
     static const KnownFailure onX[] = {
         {"Conformance.ModalDialogIsCentredOverItsOwner",
-         "the modal dialog's frame sits about half a title bar below the owner's centre (placed "
-         "before the window manager framed it); Win32 centres the window rectangle"},
+         "the modal dialog's frame sits about half a title bar off the owner's centre: openbox "
+         "places the transient dialog itself; Win32 centres the window rectangle"},
         {"Conformance.CreatedWindowIsCentredOnTheWorkArea",
          "the window's frame sits about half a title bar off the work area's centre (placed "
          "before the window manager framed it); Win32 centres the window rectangle"},
     };
-    static const std::vector<KnownFailure> withX = [] {
-        std::vector<KnownFailure> all(std::begin(known), std::end(known));
-        all.insert(all.end(), std::begin(onX), std::end(onX));
-        return all;
-    }();
     if (OnX()) {
-        return withX;
+        return onX;
     }
-    return known;
+    return {};
 }
 
 } // namespace mfx::conformance
