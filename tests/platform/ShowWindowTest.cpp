@@ -1,6 +1,7 @@
 // ShowWindow and the window manager's minimize and restore: the messages each step delivers
 // before it returns, what IsWindowVisible and IsIconic answer inside their handlers and after,
 // and what the screen shows.
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -173,6 +174,25 @@ TEST_P(ShowWindowSequence, AnswersInsideTheHandlers) {
 
 INSTANTIATE_TEST_SUITE_P(Sequences, ShowWindowSequence, ::testing::ValuesIn(kSequences),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// WM_SIZE carries the client area's size when restored (and none when minimized).
+TEST_F(Conformance, RestoredWmSizeCarriesTheClientSize) {
+    ASSERT_NE(OpenMain(), nullptr);
+    RECT client{};
+    main->GetClientRect(&client);
+    main->ShowWindow(SW_MINIMIZE);
+    main->ShowWindow(SW_RESTORE);
+    std::vector<LPARAM> sizes;
+    for (const Seen& s : main->seen) {
+        if (s.message == WM_SIZE) {
+            sizes.push_back(s.lParam);
+        }
+    }
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(sizes[0], 0);
+    EXPECT_EQ(LOWORD(static_cast<std::uintptr_t>(sizes[1])), client.right - client.left);
+    EXPECT_EQ(HIWORD(static_cast<std::uintptr_t>(sizes[1])), client.bottom - client.top);
+}
 
 // ShowWindow answers whether the window was visible before.
 TEST_F(Conformance, ShowWindowReturnsThePreviousVisibility) {
