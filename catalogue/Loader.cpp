@@ -5,7 +5,6 @@
 #include "catalogue/TokenReader.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <new>
 
@@ -117,11 +116,11 @@ private:
         for (category_ = 0; category_ < categoryCount_; ++category_) {
             unit_ = -1;
             Category category;
+            in_.HoldFrom(in_.Here());
             if (!ReadToken(first_, "token")) {
                 return false;
             }
-            const std::string_view token = first_.View();
-            if (token.front() != '@') {
+            if (View(first_).front() != '@') {
                 return Fail(LoadError::BadFile, "token", "does not begin with \"@\"");
             }
             if (!Check(in_.ReadInteger(category.unitCount), "unit count") ||
@@ -129,7 +128,7 @@ private:
                 !CheckCount(category.unitCount, "unit count")) {
                 return false;
             }
-            category.name.assign(token.substr(1));
+            category.name.assign(View(first_).substr(1)); // the view as of now: held, maybe moved
             category.units.reserve(Reservation(category.unitCount, kMinUnitBytes));
             for (unit_ = 0; unit_ < category.unitCount; ++unit_) {
                 if (!ReadUnit(category)) {
@@ -143,13 +142,14 @@ private:
 
     bool ReadUnit(Category& category) {
         Unit unit;
+        in_.HoldFrom(in_.Here());
         if (!ReadToken(first_, "name") || !ReadToken(second_, "symbol") ||
             !Check(in_.ReadNumber(unit.factor), "factor") ||
             !Check(in_.ReadNumber(unit.offset), "offset")) {
             return false;
         }
-        const std::string_view name = first_.View();
-        const std::string_view symbol = second_.View();
+        const std::string_view name = View(first_);
+        const std::string_view symbol = View(second_);
         unit.display.reserve(name.size() + symbol.size() + 3);
         unit.display.assign(name);
         std::replace(unit.display.begin(), unit.display.end(), '_', ' ');
@@ -159,40 +159,41 @@ private:
         return true;
     }
 
-    // A token in a buffer of its own: the reader's view of it lasts only until its next read.
-    struct TokenBuffer {
-        std::array<char, kMaxTokenBytes> bytes{};
+    // A token that is used after the fields that follow it: where it stands in the reader,
+    // which holds its bytes, or (read as UTF-8) its single-byte text.
+    struct Token {
+        std::uint64_t place = 0;
         std::size_t size = 0;
-        std::string_view View() const { return {bytes.data(), size}; }
+        std::string converted;
     };
+
+    std::string_view View(const Token& token) const {
+        return in_.IsUtf8() ? std::string_view(token.converted)
+                            : in_.BytesAt(token.place, token.size);
+    }
 
     // A file saved as UTF-8 holds its texts in up to four bytes a character; the limit is the
     // program's, on the single-byte text that the catalogue keeps.
-    bool ReadToken(TokenBuffer& into, const char* field) {
+    bool ReadToken(Token& into, const char* field) {
         std::string_view word;
         if (!in_.IsUtf8()) {
             if (!Check(in_.ReadWord(kMaxTokenBytes, word), field)) {
                 return false;
             }
-        } else {
-            if (!Check(in_.ReadWord(4 * kMaxTokenBytes, word), field)) {
-                return false;
-            }
-            converted_ = Utf8ToWindows1252(word);
-            if (converted_.size() > kMaxTokenBytes) {
-                return Check(FieldStatus::TooLong, field);
-            }
-            word = converted_;
+            into.place = in_.PlaceOf(word);
+            into.size = word.size();
+            return true;
         }
-        std::copy(word.begin(), word.end(), into.bytes.begin());
-        into.size = word.size();
-        return true;
+        if (!Check(in_.ReadWord(4 * kMaxTokenBytes, word), field)) {
+            return false;
+        }
+        into.converted = Utf8ToWindows1252(word);
+        return into.converted.size() <= kMaxTokenBytes || Check(FieldStatus::TooLong, field);
     }
 
     TokenReader& in_;
-    TokenBuffer first_;  // the category token, or a unit's name
-    TokenBuffer second_; // a unit's symbol
-    std::string converted_;
+    Token first_;  // the category token, or a unit's name
+    Token second_; // a unit's symbol
     std::int32_t categoryCount_ = 0;
     std::int32_t category_ = -1; // the category being read; -1 while the header is read
     std::int32_t unit_ = -1;     // the unit being read; -1 outside a category's units

@@ -13,7 +13,8 @@
 // byte 0x1A ends the content. Whatever follows the last unit of the last category is ignored.
 // Texts are single-byte (Windows-1252) and taken byte for byte, except in a file that begins
 // with UTF-8's byte-order mark, as editors save it: the mark is skipped and the texts are read
-// as UTF-8, each character as its Windows-1252 byte (the micro sign as 0xB5), or '?' where the set has none.
+// as UTF-8, each character as its Windows-1252 byte (the micro sign as 0xB5), or '?' where the set
+// has none.
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/ChunkSource.h"

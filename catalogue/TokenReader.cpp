@@ -12,6 +12,16 @@ std::string_view UpToEndOfFile(std::string_view content) {
     return content.substr(0, content.find('\x1a'));
 }
 
+// Line feeds are rare among the bytes: one search for each is quicker than a look at every byte.
+std::size_t LineFeeds(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find('\n'); at != std::string_view::npos;
+         at = text.find('\n', at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 } // namespace
 
 TokenReader::TokenReader(std::string_view content)
@@ -38,11 +48,12 @@ bool TokenReader::More() {
     if (ended_) {
         return false;
     }
-    const std::string_view consumed = text_.substr(0, pos_);
-    droppedLines_ += static_cast<std::size_t>(std::count(consumed.begin(), consumed.end(), '\n'));
-    dropped_ += pos_;
-    buffer_.erase(0, pos_);
-    pos_ = 0;
+    const std::size_t drop =
+        held_ > dropped_ ? std::min(pos_, static_cast<std::size_t>(held_ - dropped_)) : 0;
+    droppedLines_ += LineFeeds(text_.substr(0, drop));
+    dropped_ += drop;
+    buffer_.erase(0, drop);
+    pos_ -= drop;
     const std::size_t kept = buffer_.size();
     buffer_.resize(kept + kChunkBytes);
     const std::size_t got = source_->Read(buffer_.data() + kept, kChunkBytes);
@@ -67,11 +78,15 @@ std::string_view TokenReader::Run(std::size_t limit) {
     }
     std::size_t length = 0;
     for (;;) {
-        while (pos_ + length < text_.size() && length <= limit &&
-               !IsWhiteSpace(text_[pos_ + length])) {
-            ++length;
+        const char* const begin = text_.data() + pos_;
+        const std::size_t available = text_.size() - pos_;
+        const char* const stop = begin + std::min(available, limit + 1);
+        const char* p = begin + length;
+        while (p != stop && !IsWhiteSpace(*p)) {
+            ++p;
         }
-        if (pos_ + length < text_.size() || length > limit || !More()) {
+        length = static_cast<std::size_t>(p - begin);
+        if (length < available || length > limit || !More()) {
             return text_.substr(pos_, length);
         }
     }
@@ -149,9 +164,7 @@ std::uint64_t TokenReader::Remaining() const {
 }
 
 std::size_t TokenReader::Line() const {
-    const std::string_view before = text_.substr(0, pos_);
-    return 1 + droppedLines_ +
-           static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    return 1 + droppedLines_ + LineFeeds(text_.substr(0, pos_));
 }
 
 } // namespace mx

@@ -35,6 +35,17 @@ public:
     FieldStatus ReadInteger(std::int32_t& value);
     FieldStatus ReadNumber(float& value);
 
+    // Where the reader stands, and the bytes at a place that it has passed: for a field to be
+    // used after the fields that follow it. Bytes are held from the place given to HoldFrom on.
+    std::uint64_t Here() const { return dropped_ + pos_; }
+    std::uint64_t PlaceOf(std::string_view field) const {
+        return dropped_ + static_cast<std::uint64_t>(field.data() - text_.data());
+    }
+    std::string_view BytesAt(std::uint64_t place, std::size_t size) const {
+        return text_.substr(static_cast<std::size_t>(place - dropped_), size);
+    }
+    void HoldFrom(std::uint64_t place) { held_ = place; }
+
     // The content began with UTF-8's byte-order mark, which the reader has skipped.
     bool IsUtf8() const { return utf8_; }
 
@@ -68,6 +79,7 @@ private:
     std::size_t droppedLines_ = 0; // line feeds among them
     std::uint64_t size_ = 0;       // the content's size, as far as is known
     bool utf8_ = false;
+    std::uint64_t held_ = 0; // bytes from here on are kept when a chunk is read
 };
 
 } // namespace mx
