@@ -2,7 +2,9 @@
 // control styles as the dialog templates carry them, and the messages, commands, keys and
 // flags beyond those the ui layer speaks. The convention: what the ui layer uses is a guarded
 // macro in WinDefs.h (it stands beside <windows.h>); everything else is a constant here, and
-// no backend file writes a Win32 number of its own.
+// no backend file writes a Win32 number of its own. tools/rcgen.py, which reads the .rc at
+// build time, has the resource compiler's table of the same names: a test holds the styles
+// here to it (tests/headless/check_style_numbers.py), and another holds it to windres.
 #pragma once
 
 #include "platform/WinDefs.h"
