@@ -130,6 +130,18 @@ bool ChooseComboItem(HWND combo, int index) {
     return Done();
 }
 
+bool StepComboSelection(HWND combo, int index) {
+    if (!IsUsable(combo) || !IsKind(combo, WindowKind::ComboBox) || !HasItem(combo, index)) {
+        return false;
+    }
+    WindowHandle* r = Record(combo);
+    r->curSel = index;
+    ShowSelectedItem(*r);
+    TheView().Changed(combo, Aspect::CurSel);
+    Notify(combo, CBN_SELCHANGE);
+    return Done();
+}
+
 bool DropDownByUser(HWND combo, bool drop) {
     if (!IsUsable(combo) || !IsKind(combo, WindowKind::ComboBox)) {
         return false;

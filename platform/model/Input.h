@@ -36,6 +36,9 @@ bool PasteIntoEdit(HWND edit);
 // picked (CBN_SELCHANGE while the edit part still shows the old text, as on Win32), the edit
 // part takes the entry's text and the list closes. Also when the entry was already selected.
 bool ChooseComboItem(HWND combo, int index);
+// Selects a combo box's entry with its list closed (the arrow keys, the mouse wheel): the edit
+// part takes the entry's text, then CBN_SELCHANGE.
+bool StepComboSelection(HWND combo, int index);
 // Opens or closes a combo box's list with the mouse (CBN_DROPDOWN, CBN_CLOSEUP).
 bool DropDownByUser(HWND combo, bool drop);
 // Selects a list-box entry with the mouse (LBN_SELCHANGE with LBS_NOTIFY), or double-clicks

@@ -1,6 +1,7 @@
 // The dialog manager's keyboard handling (IsDialogMessage): Tab order, Enter and the default
 // button, Escape, mnemonics, F1, and the keys of a focused combo box or push button.
 #include "platform/Styles.h"
+#include "platform/model/Input.h"
 #include "platform/model/Model.h"
 
 namespace mfx::model {
@@ -140,10 +141,7 @@ bool Arrow(HWND focus, bool down, bool alt) {
         if (count == 0 || next < 0 || next >= count || next == r->curSel) {
             return false;
         }
-        r->curSel = next;
-        ShowSelectedItem(*r);
-        TheView().Changed(focus, Aspect::CurSel);
-        Notify(focus, CBN_SELCHANGE);
+        StepComboSelection(focus, next);
         return true;
     }
     if (r->kind == WindowKind::ListBox) {

@@ -128,9 +128,15 @@ QWidget* MakeCombo(HWND hwnd, const WindowHandle& r, QWidget* parent) {
         }
     };
     // activated is the user's choice only (the list, keys, the wheel).
-    QObject::connect(combo, &QComboBox::activated, combo, [hwnd](int index) {
+    QObject::connect(combo, &QComboBox::activated, combo, [hwnd, combo](int index) {
         if (!TheQtView().Mirroring()) {
-            ChooseComboItem(hwnd, index);
+            // From the list, or with the list closed (the wheel): no list opens then.
+            const bool fromList = combo->view() != nullptr && combo->view()->isVisible();
+            if (fromList || Record(hwnd)->droppedDown) {
+                ChooseComboItem(hwnd, index);
+            } else {
+                StepComboSelection(hwnd, index);
+            }
             TheQtView().Changed(hwnd, Aspect::CurSel); // also when the program refused it
         }
     });
