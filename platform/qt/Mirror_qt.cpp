@@ -64,26 +64,46 @@ QStringList Entries(const WindowHandle& r) {
     return entries;
 }
 
-// The dropped list at least as wide as its widest entry, with room for the frame and a scroll
-// bar (Qt keeps it on the screen).
-void FitListWidth(QComboBox& combo) {
-    QAbstractItemView* view = combo.view();
-    int widest = 0;
-    for (int i = 0; i < combo.count(); ++i) {
-        widest = std::max(widest, view->fontMetrics().horizontalAdvance(combo.itemText(i)));
+// The entries as the record holds them. One entry added or removed (CB_ADDSTRING,
+// CB_INSERTSTRING, CB_DELETESTRING) changes one row: a list filled entry by entry costs as many
+// rows as it has, not their square.
+void MirrorEntries(QComboBox& combo, const WindowHandle& r) {
+    const int count = combo.count();
+    const int wanted = static_cast<int>(r.items.size());
+    auto same = [&](int row, std::size_t item) {
+        return combo.itemText(row) == ToQString(r.items[item]);
+    };
+    int first = 0;
+    while (first < count && first < wanted && same(first, static_cast<std::size_t>(first))) {
+        ++first;
     }
-    const int margins = 2 * view->frameWidth() +
-                        4 * combo.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) +
-                        view->verticalScrollBar()->sizeHint().width() + 8;
-    view->setMinimumWidth(widest > 0 ? widest + margins : 0);
+    auto restMatches = [&](int rowOffset, int itemOffset) {
+        for (int row = first + rowOffset; row < count; ++row) {
+            if (!same(row, static_cast<std::size_t>(row - rowOffset + itemOffset))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (wanted == count && first == count) {
+        return;
+    }
+    if (wanted == count + 1 && restMatches(0, 1)) {
+        combo.insertItem(first, ToQString(r.items[static_cast<std::size_t>(first)]));
+        return;
+    }
+    if (wanted == count - 1 && first < count && restMatches(1, 0)) {
+        combo.removeItem(first);
+        return;
+    }
+    combo.clear();
+    combo.addItems(Entries(r));
 }
 
 void MirrorCombo(QComboBox& combo, const WindowHandle& r, Aspect aspect) {
     switch (aspect) {
     case Aspect::Items:
-        combo.clear();
-        combo.addItems(Entries(r));
-        FitListWidth(combo);
+        MirrorEntries(combo, r);
         [[fallthrough]];
     case Aspect::CurSel:
     case Aspect::Text:

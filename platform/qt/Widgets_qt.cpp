@@ -2,13 +2,38 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextOption>
 #include <QTimer>
+#include <algorithm>
 
 namespace mfx::qt {
 
+namespace {
+
+// The dropped list at least as wide as its widest entry, with room for the frame and a scroll
+// bar (Qt keeps it on the screen). Measured when the list opens: the list's view comes into
+// being then, and the entries are measured once, not at every change while they are filled.
+void FitListWidth(QComboBox& combo) {
+    QAbstractItemView* view = combo.view();
+    int widest = 0;
+    for (int i = 0; i < combo.count(); ++i) {
+        widest = std::max(widest, view->fontMetrics().horizontalAdvance(combo.itemText(i)));
+    }
+    const int margins = 2 * view->frameWidth() +
+                        4 * combo.style()->pixelMetric(QStyle::PM_FocusFrameHMargin) +
+                        view->verticalScrollBar()->sizeHint().width() + 8;
+    view->setMinimumWidth(widest > 0 ? widest + margins : 0);
+}
+
+} // namespace
+
 void ComboWidget::showPopup() {
     const bool wasOpen = view() != nullptr && view()->isVisible();
+    if (!wasOpen) {
+        FitListWidth(*this);
+    }
     QComboBox::showPopup();
     if (!wasOpen && onDropDown) {
         onDropDown(true);
