@@ -26,9 +26,9 @@ def rc_name(constant):
 
 def main():
     rcgen_path, styles_path = sys.argv[1:3]
-    spec = importlib.util.spec_from_file_location("rcgen", rcgen_path)
-    rcgen = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(rcgen)
+    found = importlib.util.spec_from_file_location("rcgen", rcgen_path)
+    rcgen = importlib.util.module_from_spec(found)
+    found.loader.exec_module(rcgen)
     known = dict(rcgen.WINDOWS_CONSTANTS)
     known.update({"MF_POPUP": rcgen.MF_POPUP, "MF_GRAYED": rcgen.MF_GRAYED})
     with open(styles_path, encoding="utf-8") as f:

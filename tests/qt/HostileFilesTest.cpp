@@ -32,16 +32,8 @@ TEST_F(HostileFiles, AFifoAsTheCatalogueFailsToOpenAtOnce) {
     std::filesystem::remove(Folder() / "ConvData.Dat");
     ASSERT_TRUE(test::MakeFifo(Folder() / "ConvData.Dat"));
     Write("ConvStat.Dat", "0");
-    EXPECT_EXIT(
-        {
-            OpenSession();
-            MessageBoxAnswerer echo(/*echo=*/true);
-            CConverterDlg dlg;
-            StartConverterWindow(m_app, dlg);
-            std::fprintf(stderr, "still running\n");
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(1), "message box \\[File open error\\] Can't open ConvData.Dat!");
+    EXPECT_EXIT(StartExpectingTheEnd(), ::testing::ExitedWithCode(1),
+                "message box \\[File open error\\] Can't open ConvData.Dat!");
 }
 
 TEST_F(HostileFiles, AFifoAsTheStateFileIsReportedAndLeftAlone) {

@@ -97,6 +97,15 @@ void QtProgram::OpenSession() {
     m_session = std::make_unique<mfx::qt::Session>(g_argc, g_argv);
 }
 
+void QtProgram::StartExpectingTheEnd() {
+    OpenSession();
+    MessageBoxAnswerer echo(/*echo=*/true);
+    CConverterDlg dlg;
+    StartConverterWindow(m_app, dlg);
+    std::fprintf(stderr, "still running\n");
+    std::exit(3);
+}
+
 bool QtProgram::Start(bool trayAvailable) {
     OpenSession();
     mfx::qt::SetTrayAvailabilityForTesting(trayAvailable);

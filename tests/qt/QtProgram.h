@@ -62,6 +62,9 @@ protected:
     void OpenSession();
     // Opens the session and starts the converter window; false when it did not come up.
     bool Start(bool trayAvailable = false);
+    // For a start that must end the process by itself (inside EXPECT_EXIT): each message box is
+    // echoed to stderr; a window that comes up anyway ends the process with status 3.
+    void StartExpectingTheEnd();
     // Runs the event loop for a while, or until the condition holds.
     static void Pump(int milliseconds = 20);
     static bool WaitFor(const std::function<bool()>& condition, int milliseconds = 3000);

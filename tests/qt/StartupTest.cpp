@@ -239,16 +239,8 @@ TEST_F(StartupTest, MessageBoxWhileInTheTrayDoesNotEndTheProgram) {
 
 TEST_F(StartupTest, MissingCatalogueEndsTheProcessWithStatusOneAfterItsMessage) {
     std::filesystem::remove(Folder() / "ConvData.Dat");
-    EXPECT_EXIT(
-        {
-            OpenSession();
-            MessageBoxAnswerer echo(/*echo=*/true);
-            CConverterDlg dlg;
-            StartConverterWindow(m_app, dlg);
-            std::fprintf(stderr, "still running\n");
-            std::exit(3);
-        },
-        ::testing::ExitedWithCode(1), "message box \\[File open error\\] Can't open ConvData.Dat!");
+    EXPECT_EXIT(StartExpectingTheEnd(), ::testing::ExitedWithCode(1),
+                "message box \\[File open error\\] Can't open ConvData.Dat!");
     EXPECT_FALSE(std::filesystem::exists(Folder() / "ConvStat.Dat"));
 }
 
