@@ -50,11 +50,22 @@ bool SymbolEquals(std::string_view a, std::string_view b) {
 
 std::vector<UnitMatch> FindUnitsBySymbol(std::span<const Category> categories,
                                          std::string_view candidate) {
+    // One walk: case-folded matches are kept only until the first exact one turns up.
     std::vector<UnitMatch> matches;
+    bool exact = false;
     for (std::size_t c = 0; c < categories.size(); ++c) {
         const std::vector<Unit>& units = categories[c].units;
         for (std::size_t u = 0; u < units.size(); ++u) {
-            if (SymbolEquals(units[u].symbol, candidate)) {
+            const std::string& symbol = units[u].symbol;
+            if (!SymbolEquals(symbol, candidate)) {
+                continue;
+            }
+            const bool same = symbol == candidate;
+            if (same && !exact) {
+                matches.clear();
+                exact = true;
+            }
+            if (same || !exact) {
                 matches.push_back({static_cast<int>(c), static_cast<int>(u)});
             }
         }

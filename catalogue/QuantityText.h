@@ -20,7 +20,11 @@ struct UnitMatch {
     bool operator==(const UnitMatch&) const = default;
 };
 
-// Every unit whose symbol equals candidate, in catalogue order (categories, then units).
+// The units that a typed or pasted symbol selects, in catalogue order (categories, then
+// units): those whose symbol equals candidate byte for byte when there are any, otherwise all
+// whose symbol equals it by SymbolEquals. So "mW" finds the milliwatt even where the megawatt
+// "MW" comes later, while "mw" still finds both. The rules apply every match in turn, so the
+// last one wins.
 std::vector<UnitMatch> FindUnitsBySymbol(std::span<const Category> categories,
                                          std::string_view candidate);
 

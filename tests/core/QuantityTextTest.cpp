@@ -165,11 +165,46 @@ protected:
 };
 
 TEST_F(UnitLookup, ReportsEveryMatchInCatalogueOrder) {
-    EXPECT_EQ(Find("km"), (std::vector<UnitMatch>{{0, 1}, {2, 1}}));
-    EXPECT_EQ(Find("KM"), (std::vector<UnitMatch>{{0, 1}, {2, 1}}));
+    EXPECT_EQ(Find("Km"), (std::vector<UnitMatch>{{0, 1}, {2, 1}}));
+    EXPECT_EQ(Find("kM"), (std::vector<UnitMatch>{{0, 1}, {2, 1}}));
     EXPECT_EQ(Find("mi"), (std::vector<UnitMatch>{{0, 2}}));
     EXPECT_EQ(Find("km/h"), (std::vector<UnitMatch>{{2, 0}}));
     EXPECT_EQ(Find("\xb5g"), (std::vector<UnitMatch>{{3, 1}}));
+}
+
+// Symbols that differ only in case, in both orders and with a group of equal ones: the
+// byte-for-byte equal symbols win over the case-folded ones, wherever they stand.
+TEST(UnitLookupCase, AnExactSymbolWinsOverACaseFoldedOne) {
+    const LoadResult result = LoadCatalogueText("3 0\n"
+                                                "@Power 3 0  watt W 1 0  milliwatt mW 0.001 0  "
+                                                "megawatt MW 1e6 0\n"
+                                                "@Speed 1 0  knot kn 0.514 0\n"
+                                                "@Force 2 0  newton N 1 0  kilonewton kN 1000 0\n");
+    ASSERT_TRUE(result.ok()) << result.failure->detail;
+    const auto find = [&](std::string_view symbol) {
+        return FindUnitsBySymbol(result.catalogue.categories, symbol);
+    };
+    struct Case {
+        std::string_view symbol;
+        std::vector<UnitMatch> matches;
+    };
+    const Case cases[] = {
+        {"mW", {{0, 1}}}, // the milliwatt, although the megawatt comes later
+        {"MW", {{0, 2}}},         {"kN", {{2, 1}}}, // the kilonewton, although the knot comes first
+        {"kn", {{1, 0}}},                           // the knot, although the kilonewton comes later
+        {"mw", {{0, 1}, {0, 2}}}, // no exact symbol: every case-folded one, the last wins
+        {"KN", {{1, 0}, {2, 1}}}, {"w", {{0, 0}}},  {"W", {{0, 0}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(find(c.symbol), c.matches) << c.symbol;
+    }
+    const LoadResult twice = LoadCatalogueText("2 0\n@Volume 2 0  pint pt 1 0  PT PT 2 0\n"
+                                               "@Typography 1 0  point pt 3 0\n");
+    ASSERT_TRUE(twice.ok());
+    EXPECT_EQ(FindUnitsBySymbol(twice.catalogue.categories, "pt"),
+              (std::vector<UnitMatch>{{0, 0}, {1, 0}}));
+    EXPECT_EQ(FindUnitsBySymbol(twice.catalogue.categories, "Pt"),
+              (std::vector<UnitMatch>{{0, 0}, {0, 1}, {1, 0}}));
 }
 
 TEST_F(UnitLookup, FindsNothingForTextThatIsNoSymbol) {
