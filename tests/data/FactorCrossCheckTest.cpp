@@ -11,10 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace mx {
 namespace {
@@ -40,6 +42,13 @@ test::GnuUnitsNames LoadNames() {
     return ::testing::AssertionFailure() << message.str();
 }
 
+// The table names a category with "_" where its name has a no-break space.
+std::pair<std::string, std::string> TableKey(const Category& category, const Unit& unit) {
+    std::string name = category.name;
+    std::replace(name.begin(), name.end(), '\xA0', '_');
+    return {name, unit.symbol};
+}
+
 double RelativeError(float stored, double reference) {
     if (reference == 0) {
         return stored == 0 ? 0 : INFINITY;
@@ -56,7 +65,7 @@ TEST(ShippedCatalogueFactors, NameTableCoversEveryUnitAndNothingElse) {
     for (const Category& category : test::ShippedCatalogue().catalogue.categories) {
         for (const Unit& unit : category.units) {
             ++units;
-            EXPECT_TRUE(names.byCategoryAndSymbol.contains({category.name, unit.symbol}))
+            EXPECT_TRUE(names.byCategoryAndSymbol.contains(TableKey(category, unit)))
                 << "no GNU units name for " << category.name << " " << unit.symbol;
         }
     }
@@ -81,12 +90,12 @@ TEST(ShippedCatalogueFactors, AgreeWithGnuUnits) {
     };
 
     for (const Category& category : loaded.catalogue.categories) {
-        const auto base = names.byCategoryAndSymbol.find({category.name, category.units[0].symbol});
+        const auto base = names.byCategoryAndSymbol.find(TableKey(category, category.units[0]));
         ASSERT_NE(base, names.byCategoryAndSymbol.end()) << category.name;
         for (const Unit& unit : category.units) {
             const std::string where = category.name + " " + unit.symbol;
             SCOPED_TRACE(where);
-            const auto name = names.byCategoryAndSymbol.find({category.name, unit.symbol});
+            const auto name = names.byCategoryAndSymbol.find(TableKey(category, unit));
             if (name == names.byCategoryAndSymbol.end()) {
                 ADD_FAILURE() << "no GNU units name";
                 continue;

@@ -19,7 +19,8 @@ const std::string& Page() {
     return page;
 }
 
-// A catalogue text as the page writes it: ASCII, with the micro sign as an entity.
+// A catalogue text as the page writes it: ASCII, with the micro sign as an entity and the
+// no-break space of a category name as the blank that the lists show.
 std::string AsHtml(const std::string& text) {
     std::string html;
     for (const char ch : text) {
@@ -36,11 +37,27 @@ std::string AsHtml(const std::string& text) {
         case 0xB5:
             html += "&micro;";
             break;
+        case 0xA0:
+            html += ' ';
+            break;
         default:
             html += ch;
         }
     }
     return html;
+}
+
+// A category's anchor: its name with "_" for each blank, and nothing but letters and "_".
+std::string Anchor(const std::string& categoryName) {
+    std::string anchor = "c-";
+    for (const char ch : categoryName) {
+        if (ch == '\xA0') {
+            anchor += '_';
+        } else if ((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')) {
+            anchor += ch;
+        }
+    }
+    return anchor;
 }
 
 std::string Between(const std::string& text, std::size_t from, const std::string& open,
@@ -108,8 +125,9 @@ TEST(HelpPage, ListsTheCategoriesAndUnitsOfTheShippedCatalogue) {
     for (const Category& category : loaded.catalogue.categories) {
         SCOPED_TRACE(category.name);
         std::size_t end = 0;
-        const std::string section =
-            Between(page, 0, "<h3 id=\"c-" + AsHtml(category.name) + "\">", "</table>", &end);
+        const std::string section = Between(
+            page, 0, "<h3 id=\"" + Anchor(category.name) + "\">" + AsHtml(category.name) + "</h3>",
+            "</table>", &end);
         ASSERT_NE(end, std::string::npos) << "no section for the category";
 
         std::vector<std::pair<std::string, std::string>> expected;

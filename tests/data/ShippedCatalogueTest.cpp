@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,7 +37,7 @@ TEST(ShippedCatalogue, LoadsWithEnoughCategoriesAndUnitsAndValidDefaults) {
     ASSERT_TRUE(result.ok()) << result.failure->detail;
     const Catalogue& catalogue = result.catalogue;
 
-    ASSERT_GE(catalogue.categories.size(), 30u);
+    ASSERT_GE(catalogue.categories.size(), 52u);
     ASSERT_GE(catalogue.defaultCategory, 0);
     ASSERT_LT(static_cast<std::size_t>(catalogue.defaultCategory), catalogue.categories.size());
     EXPECT_EQ(catalogue.categories[static_cast<std::size_t>(catalogue.defaultCategory)].name,
@@ -51,7 +52,7 @@ TEST(ShippedCatalogue, LoadsWithEnoughCategoriesAndUnitsAndValidDefaults) {
         EXPECT_LT(category.defaultUnit, category.unitCount);
         units += category.units.size();
     }
-    EXPECT_GE(units, 350u);
+    EXPECT_GE(units, 600u);
 }
 
 TEST(ShippedCatalogue, EachCategoryBeginsWithItsBaseUnit) {
@@ -153,31 +154,32 @@ TEST(ShippedCatalogue, EveryLineBeforeTheNotesIsReadAsAUnit) {
     EXPECT_EQ(unitLines, units);
 }
 
-// The typed and pasted rules select every unit whose symbol matches, so the last one wins.
-// Each such group, as the notes write it: "winner (Category) over hidden (Category), ...".
+// A typed or pasted symbol prefers the units whose symbol is byte for byte equal to it, and
+// the last of those wins; symbols that differ only in case reach each its own unit. Each group
+// of equal symbols, as the notes write it: "winner (Category) over hidden (Category), ...",
+// with a plain blank for each no-break space of a category name.
 std::vector<std::string> CollisionsInCatalogue(const Catalogue& catalogue) {
-    std::set<std::string> lines;
+    std::map<std::string, std::vector<std::string>> unitsBySymbol;
     for (const Category& category : catalogue.categories) {
+        std::string shownName = category.name;
+        std::replace(shownName.begin(), shownName.end(), '\xA0', ' ');
         for (const Unit& unit : category.units) {
-            const std::vector<UnitMatch> matches =
-                FindUnitsBySymbol(catalogue.categories, unit.symbol);
-            if (matches.size() < 2) {
-                continue;
-            }
-            auto describe = [&](const UnitMatch& match) {
-                const Category& c =
-                    catalogue.categories[static_cast<std::size_t>(match.categoryIndex)];
-                return c.units[static_cast<std::size_t>(match.unitIndex)].symbol + " (" + c.name +
-                       ")";
-            };
-            std::string line = describe(matches.back()) + " over ";
-            for (std::size_t i = 0; i + 1 < matches.size(); ++i) {
-                line += (i == 0 ? "" : ", ") + describe(matches[i]);
-            }
-            lines.insert(line);
+            unitsBySymbol[unit.symbol].push_back(unit.symbol + " (" + shownName + ")");
         }
     }
-    return {lines.begin(), lines.end()};
+    std::vector<std::string> lines;
+    for (const auto& [symbol, units] : unitsBySymbol) {
+        if (units.size() < 2) {
+            continue;
+        }
+        std::string line = units.back() + " over ";
+        for (std::size_t i = 0; i + 1 < units.size(); ++i) {
+            line += (i == 0 ? "" : ", ") + units[i];
+        }
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
 }
 
 // The indented lines of the notes' section "== Symbol collisions".
@@ -212,15 +214,32 @@ TEST(ShippedCatalogue, NotesNameTheConventionsAndTheFormatsLimits) {
 }
 
 // Single-byte text as the program's lists show it: ASCII and the micro sign 0xB5, LF line
-// ends, and no Ctrl-Z, which would end the content early in text mode.
+// ends, and no Ctrl-Z, which would end the content early in text mode. A category name shows
+// its blanks as no-break spaces (0xA0), which the loader keeps inside the token; an underscore
+// would show as it stands.
 TEST(ShippedCatalogue, FileIsAsciiWithTheMicroSignAndLineFeeds) {
     const std::string& bytes = test::ShippedCatalogueBytes();
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(bytes.back(), '\n');
+    bool inCategoryToken = false;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
-        const bool allowed = (byte >= 0x20 && byte < 0x7F) || byte == '\n' || byte == 0xB5;
+        if (byte == '@' && (i == 0 || bytes[i - 1] == '\n')) {
+            inCategoryToken = true;
+        } else if (byte == ' ' || byte == '\n') {
+            inCategoryToken = false;
+        }
+        const bool allowed = (byte >= 0x20 && byte < 0x7F) || byte == '\n' || byte == 0xB5 ||
+                             (byte == 0xA0 && inCategoryToken);
         EXPECT_TRUE(allowed) << "byte " << static_cast<int>(byte) << " at offset " << i;
+    }
+}
+
+TEST(ShippedCatalogue, CategoryNamesShowNoUnderscores) {
+    for (const Category& category : Loaded().categories) {
+        EXPECT_EQ(category.name.find('_'), std::string::npos) << category.name;
+        EXPECT_NE(category.name.front(), '\xA0') << category.name;
+        EXPECT_NE(category.name.back(), '\xA0') << category.name;
     }
 }
 
