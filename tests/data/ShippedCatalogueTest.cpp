@@ -134,6 +134,24 @@ TEST(ShippedCatalogue, EverySymbolIsFoundAfterANumberTypedOrPasted) {
     }
 }
 
+// What the project says about the catalogue, in the README, the help page and the Linux
+// package's descriptions, keeps up with it.
+TEST(ShippedCatalogue, DocumentsStateItsCounts) {
+    std::size_t units = 0;
+    for (const Category& category : Loaded().categories) {
+        units += category.units.size();
+    }
+    const std::string counts = std::to_string(Loaded().categories.size()) + " categories and " +
+                               std::to_string(units) + " units";
+    for (const char* document : {"README.md", "resources/Mensuratrix.html",
+                                 "linux/mensuratrix.metainfo.xml.in", "linux/CMakeLists.txt"}) {
+        const std::string text =
+            test::ReadFileBytes((std::string(MX_SOURCE_DIR) + "/" + document).c_str());
+        EXPECT_FALSE(text.empty()) << document;
+        EXPECT_NE(text.find(counts), std::string::npos) << document << " does not say " << counts;
+    }
+}
+
 // The unit counts must match the lines: a count that is too small in the last category would
 // leave units unread, silently, among the notes.
 TEST(ShippedCatalogue, EveryLineBeforeTheNotesIsReadAsAUnit) {
