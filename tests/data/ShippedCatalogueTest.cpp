@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -172,32 +171,35 @@ TEST(ShippedCatalogue, EveryLineBeforeTheNotesIsReadAsAUnit) {
     EXPECT_EQ(unitLines, units);
 }
 
-// A typed or pasted symbol prefers the units whose symbol is byte for byte equal to it, and
-// the last of those wins; symbols that differ only in case reach each its own unit. Each group
-// of equal symbols, as the notes write it: "winner (Category) over hidden (Category), ...",
-// with a plain blank for each no-break space of a category name.
+// The units that a typed or pasted symbol selects, the last of which wins: symbols equal byte
+// for byte, so that those differing only in case reach each its own unit. Each group of equal
+// symbols, as the notes write it: "winner (Category) over hidden (Category), ...", with a
+// plain blank for each no-break space of a category name.
 std::vector<std::string> CollisionsInCatalogue(const Catalogue& catalogue) {
-    std::map<std::string, std::vector<std::string>> unitsBySymbol;
+    std::set<std::string> lines;
     for (const Category& category : catalogue.categories) {
-        std::string shownName = category.name;
-        std::replace(shownName.begin(), shownName.end(), '\xA0', ' ');
         for (const Unit& unit : category.units) {
-            unitsBySymbol[unit.symbol].push_back(unit.symbol + " (" + shownName + ")");
+            const std::vector<UnitMatch> matches =
+                FindUnitsBySymbol(catalogue.categories, unit.symbol);
+            if (matches.size() < 2) {
+                continue;
+            }
+            auto describe = [&](const UnitMatch& match) {
+                const Category& c =
+                    catalogue.categories[static_cast<std::size_t>(match.categoryIndex)];
+                std::string shownName = c.name;
+                std::replace(shownName.begin(), shownName.end(), '\xA0', ' ');
+                return c.units[static_cast<std::size_t>(match.unitIndex)].symbol + " (" +
+                       shownName + ")";
+            };
+            std::string line = describe(matches.back()) + " over ";
+            for (std::size_t i = 0; i + 1 < matches.size(); ++i) {
+                line += (i == 0 ? "" : ", ") + describe(matches[i]);
+            }
+            lines.insert(line);
         }
     }
-    std::vector<std::string> lines;
-    for (const auto& [symbol, units] : unitsBySymbol) {
-        if (units.size() < 2) {
-            continue;
-        }
-        std::string line = units.back() + " over ";
-        for (std::size_t i = 0; i + 1 < units.size(); ++i) {
-            line += (i == 0 ? "" : ", ") + units[i];
-        }
-        lines.push_back(line);
-    }
-    std::sort(lines.begin(), lines.end());
-    return lines;
+    return {lines.begin(), lines.end()};
 }
 
 // The indented lines of the notes' section "== Symbol collisions".
