@@ -12,7 +12,12 @@ using namespace mfx;
 
 namespace {
 
+// A category name writes its blanks as no-break spaces (0xA0), which show as blanks: a blank
+// typed on the keyboard must match them.
 char FoldAtoZ(char c) {
+    if (c == '\xA0') {
+        return ' ';
+    }
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 

@@ -7,6 +7,7 @@
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -134,7 +135,7 @@ TEST_F(UsabilityTest, TypingInAListChoosesTheEntryAndTheFocusLeavingShowsIt) {
     EXPECT_EQ(from->itemText(0), QStringLiteral("metre (m)"));
 }
 
-// The shipped catalogue, whose Pressure has the longest unit name.
+// The shipped catalogue, whose Pressure has one of the longest unit lists.
 class ShippedListsTest : public QtProgram {};
 
 TEST_F(ShippedListsTest, ADroppedListIsWideEnoughForItsLongestEntryAndFifteenTall) {
@@ -148,13 +149,16 @@ TEST_F(ShippedListsTest, ADroppedListIsWideEnoughForItsLongestEntryAndFifteenTal
     category->lineEdit()->selectAll();
     QTest::keyClicks(category->lineEdit(), "Pressure");
     QComboBox* from = Control<QComboBox>(IDC_FROM_UNIT);
-    const QString longest = QStringLiteral("kilogram-force per square centimetre (kgf/cm^2)");
-    ASSERT_NE(from->findText(longest), -1);
+    ASSERT_EQ(from->itemText(0), QStringLiteral("pascal (Pa)"));
 
     from->showPopup();
     QAbstractItemView* view = from->view();
     ASSERT_TRUE(WaitFor([view] { return view->isVisible(); }));
-    EXPECT_GE(view->viewport()->width(), view->fontMetrics().horizontalAdvance(longest));
+    int widest = 0;
+    for (int i = 0; i < from->count(); ++i) {
+        widest = std::max(widest, view->fontMetrics().horizontalAdvance(from->itemText(i)));
+    }
+    EXPECT_GE(view->viewport()->width(), widest);
     EXPECT_GT(view->width(), from->width());
     const int rowHeight = view->sizeHintForRow(0);
     ASSERT_GT(rowHeight, 0);

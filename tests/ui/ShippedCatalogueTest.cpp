@@ -40,5 +40,23 @@ TEST_F(ConverterTest, TheShippedCatalogueLoadsAndConverts) {
     EXPECT_EQ(Result(), "3e-006");
 }
 
+// Category names show their no-break spaces as blanks, so a name typed with the space bar
+// chooses its category.
+TEST_F(ConverterTest, ACategoryNameTypedWithBlanksChoosesItsCategory) {
+    StartNormally(ShippedCatalogue());
+    const auto categories = Items(IDC_CATEGORY);
+    const auto wanted = std::find(categories.begin(), categories.end(),
+                                  "Mass\xA0"
+                                  "concentration");
+    ASSERT_NE(wanted, categories.end());
+
+    const mfx::HWND list = Ctl(IDC_CATEGORY);
+    ASSERT_TRUE(hl::ClickInto(list));
+    ASSERT_TRUE(hl::SelectAll(list));
+    ASSERT_TRUE(hl::TypeText(list, "mass concentration"));
+    EXPECT_EQ(Sel(IDC_CATEGORY), static_cast<int>(wanted - categories.begin()));
+    EXPECT_EQ(hl::Items(Ctl(IDC_FROM_UNIT)).front(), "gram per litre (g/L)");
+}
+
 } // namespace
 } // namespace mx::test
