@@ -48,8 +48,11 @@ void ShowText(QLineEdit& edit, const WindowHandle& r) {
         edit.setText(text);
     }
     // The selection shows in the control with the focus only; the caret is where the selection
-    // ends, which may lie before its start.
-    if (r.selStart == r.selEnd || !edit.hasFocus()) {
+    // ends, which may lie before its start. A control without the focus shows its text from the
+    // start, so that a list's entry longer than the field reads from its name, not its tail.
+    if (!edit.hasFocus()) {
+        edit.setCursorPosition(0);
+    } else if (r.selStart == r.selEnd) {
         edit.setCursorPosition(r.selEnd);
     } else {
         edit.setSelection(r.selStart, r.selEnd - r.selStart);
