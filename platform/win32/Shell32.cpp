@@ -1,12 +1,27 @@
 #include "platform/win32/Shell32.h"
 
+#include <cstring>
+
 namespace mfx::win32 {
 
 namespace {
 
+// By its full path in the system folder: a shell32.dll in the program's or the working folder
+// is never the one loaded.
+::HMODULE LoadShell32() {
+    static constexpr char kName[] = "\\shell32.dll";
+    char path[MAX_PATH];
+    const ::UINT length = ::GetSystemDirectoryA(path, MAX_PATH);
+    if (length == 0 || length + sizeof kName > MAX_PATH) {
+        return nullptr;
+    }
+    std::memcpy(path + length, kName, sizeof kName);
+    return ::LoadLibraryA(path);
+}
+
 template <typename Function> Function Find(const char* name) {
     // Loaded once and kept: the process ends with it.
-    static const ::HMODULE shell32 = ::LoadLibraryA("shell32.dll");
+    static const ::HMODULE shell32 = LoadShell32();
     if (shell32 == nullptr) {
         return nullptr;
     }

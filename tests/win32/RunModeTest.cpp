@@ -90,6 +90,17 @@ TEST_F(Tray, OnlyThePressOfTheLeftButtonOnTheIconBringsTheWindowBack) {
     EXPECT_TRUE(IsWindowVisible(m_main));
 }
 
+// The shell's library comes from the system folder: a file of that name beside the program (or
+// in its working folder) is never loaded in its place, and the tray icon still comes.
+TEST_F(Tray, AShell32BesideTheProgramIsNotTheOneLoaded) {
+    m_programPath = CopyProgramIntoWorkspace();
+    m_workspace.Write("shell32.dll", "not a library");
+    Start();
+    Click(IDC_TRAY);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(m_main) == FALSE; }));
+    EXPECT_FALSE(IsIconic(m_main));
+}
+
 TEST_F(Tray, RunMenuChoosesTheNextStartOnly) {
     Start();
     Click(ID_RUN_TRAYIZED);
