@@ -16,20 +16,14 @@ using namespace model;
 namespace {
 
 // What the program asked of the platform, and the answers and failures a test has set up.
-struct Services {
+struct Services : Records {
     std::deque<std::function<void(HWND)>> modalHandlers;
-    std::vector<ModalRun> modalRuns;
     std::shared_ptr<GlobalBlock> clipboardText; // CF_TEXT
-    std::vector<std::vector<std::uint8_t>> handedOver;
     ClipboardFailures clipboardFailures;
-    std::vector<TrayCall> trayCalls;
     bool trayAddFails = false;
-    std::vector<PopupMenuRecord> popupMenus;
     std::deque<UINT> popupChoices;
-    std::vector<MessageBoxRecord> messageBoxes;
     std::deque<int> messageBoxAnswers;
     std::deque<std::function<void()>> messageBoxHandlers;
-    std::vector<HelpRequest> helpRequests;
     bool helpFails = false;
 };
 
@@ -79,7 +73,7 @@ public:
             s.modalHandlers.pop_front();
             handler(hwnd);
         }
-        PumpPosted();
+        PumpMessages();
         // Nothing waits for ever: a dialog still open is ended as Cancel would end it.
         if (IsLive(hwnd) && !r->endRequested) {
             r->endRequested = true;
@@ -99,7 +93,7 @@ public:
             auto handler = std::move(s.messageBoxHandlers.front());
             s.messageBoxHandlers.pop_front();
             handler();
-            PumpPosted(); // the box's own loop delivers what the handler posted
+            PumpMessages(); // the box's own loop delivers what the handler posted
         }
         if (s.messageBoxAnswers.empty()) {
             return IDOK;
@@ -113,8 +107,6 @@ public:
         TheServices().helpRequests.push_back({hwnd, command, data, path});
         return !TheServices().helpFails;
     }
-
-    bool KeyHeld(int /*vk*/) override { return false; }
 
     bool CanOpenClipboard() override { return !TheServices().clipboardFailures.open; }
     std::shared_ptr<GlobalBlock> ClipboardBlock() override {
@@ -166,10 +158,6 @@ HeadlessView& TheHeadlessView() {
 // may already ask the backend).
 [[maybe_unused]] const HeadlessView& g_view = TheHeadlessView();
 
-WindowHandle* LiveRecord(HWND hwnd) {
-    return IsLive(hwnd) ? Record(hwnd) : nullptr;
-}
-
 } // namespace
 
 void Reset() {
@@ -182,7 +170,6 @@ void Reset() {
         std::make_unique<std::deque<std::unique_ptr<WindowHandle>>>().release();
     for (auto& r : w.windows) {
         std::string().swap(r->text);
-        std::string().swap(r->className);
         std::vector<HWND>().swap(r->children);
         std::vector<std::string>().swap(r->items);
         r->menu.reset();
@@ -218,6 +205,12 @@ HWND Control(HWND dialog, int id) {
     return FindChild(dialog, id);
 }
 
+const WindowHandle& Window(HWND hwnd) {
+    static const WindowHandle none;
+    const WindowHandle* r = Record(hwnd);
+    return r != nullptr ? *r : none;
+}
+
 bool Exists(HWND hwnd) {
     return IsLive(hwnd);
 }
@@ -231,82 +224,19 @@ bool IsEnabled(HWND hwnd) {
     return IsLive(hwnd) && Record(hwnd)->enabled;
 }
 
-std::string Text(HWND hwnd) {
-    const WindowHandle* r = Record(hwnd);
-    return r != nullptr ? r->text : std::string();
-}
-
-int ControlId(HWND hwnd) {
-    return Record(hwnd) != nullptr ? Record(hwnd)->id : 0;
-}
-
-std::string ClassName(HWND hwnd) {
-    return Record(hwnd) != nullptr ? Record(hwnd)->className : std::string();
-}
-
-UINT TemplateId(HWND dialog) {
-    const WindowHandle* r = Record(dialog);
-    return r != nullptr && r->dialogTemplate != nullptr ? r->dialogTemplate->id : 0;
-}
-
-HWND Owner(HWND hwnd) {
-    return Record(hwnd) != nullptr ? Record(hwnd)->owner : nullptr;
-}
-
-RECT WindowRect(HWND hwnd) {
-    return Record(hwnd) != nullptr ? Record(hwnd)->rect : RECT{};
-}
-
-bool WasCentred(HWND dialog) {
-    return Record(dialog) != nullptr && Record(dialog)->centred;
-}
-
-HICON WindowIcon(HWND hwnd, bool big) {
-    const WindowHandle* r = Record(hwnd);
-    if (r == nullptr) {
-        return nullptr;
-    }
-    return big ? r->bigIcon : r->smallIcon;
-}
-
 HWND Focus() {
     return IsLive(TheWorld().focus) ? TheWorld().focus : nullptr;
 }
 
 std::pair<int, int> Selection(HWND edit) {
-    const WindowHandle* r = Record(edit);
-    if (r == nullptr) {
-        return {0, 0};
-    }
-    return {std::min(r->selStart, r->selEnd), std::max(r->selStart, r->selEnd)};
-}
-
-int ScrollCaretCount(HWND edit) {
-    return Record(edit) != nullptr ? Record(edit)->scrollCaretCount : 0;
-}
-
-std::vector<std::string> Items(HWND comboOrList) {
-    const WindowHandle* r = Record(comboOrList);
-    return r != nullptr ? r->items : std::vector<std::string>{};
-}
-
-int CurSel(HWND comboOrList) {
-    return Record(comboOrList) != nullptr ? Record(comboOrList)->curSel : -1;
-}
-
-bool IsDroppedDown(HWND combo) {
-    return Record(combo) != nullptr && Record(combo)->droppedDown;
+    const WindowHandle& r = Window(edit);
+    return {std::min(r.selStart, r.selEnd), std::max(r.selStart, r.selEnd)};
 }
 
 // ---- Menus
 
 std::vector<MenuEntry> MenuBar(HWND top) {
-    const WindowHandle* r = LiveRecord(top);
-    return r != nullptr ? Entries(r->menu.get()) : std::vector<MenuEntry>{};
-}
-
-const std::vector<PopupMenuRecord>& PopupMenus() {
-    return TheServices().popupMenus;
+    return IsLive(top) ? Entries(Record(top)->menu.get()) : std::vector<MenuEntry>{};
 }
 
 void ChooseInNextPopupMenu(UINT id) {
@@ -318,36 +248,14 @@ std::vector<MenuEntry> SystemMenu(HWND top) {
 }
 
 bool IsMenuChecked(HWND top, UINT id) {
-    const WindowHandle* r = LiveRecord(top);
-    const MenuItem* item = r != nullptr ? FindCommand(r->menu.get(), id) : nullptr;
+    const MenuItem* item = IsLive(top) ? FindCommand(Record(top)->menu.get(), id) : nullptr;
     return item != nullptr && (item->flags & MF_CHECKED) != 0;
 }
 
 // ---- Message queue, timers, application
 
-std::size_t PostedMessageCount() {
-    return TheWorld().queue.size();
-}
-
-std::vector<PendingTimer> PendingTimers() {
-    std::vector<PendingTimer> out;
-    for (const TimerEntry& t : TheWorld().timers) {
-        out.push_back({t.hwnd, t.id, t.elapse});
-    }
-    return out;
-}
-
-bool QuitPosted() {
-    return TheWorld().quitPosted;
-}
-int QuitCode() {
-    return TheWorld().quitCode;
-}
-bool ExitRequested() {
-    return TheWorld().exitRequested;
-}
-int ExitStatus() {
-    return TheWorld().exitStatus;
+const World& State() {
+    return TheWorld();
 }
 
 void StartMessageLog() {
@@ -359,18 +267,14 @@ void StopMessageLog() {
     TheWorld().logging = false;
 }
 
-const std::vector<LoggedMessage>& MessageLog() {
-    return TheWorld().log;
-}
-
 // ---- Modal dialogs
 
 void OnNextModal(std::function<void(HWND dialog)> handler) {
     TheServices().modalHandlers.push_back(std::move(handler));
 }
 
-const std::vector<ModalRun>& ModalRuns() {
-    return TheServices().modalRuns;
+const Records& Recorded() {
+    return TheServices();
 }
 
 // ---- Clipboard
@@ -401,18 +305,6 @@ std::optional<std::vector<std::uint8_t>> ClipboardBytes() {
     return block->bytes;
 }
 
-HWND ClipboardOwner() {
-    return TheWorld().clipboardOwner;
-}
-bool ClipboardIsOpen() {
-    return TheWorld().clipboardOpen;
-}
-int ClipboardOpenCount() {
-    return TheWorld().clipboardOpens;
-}
-const std::vector<std::vector<std::uint8_t>>& HandedOverBlocks() {
-    return TheServices().handedOver;
-}
 int LiveGlobalBlocks() {
     return LiveBlocks();
 }
@@ -422,12 +314,6 @@ void InjectClipboardFailures(ClipboardFailures failures) {
 
 // ---- Tray
 
-const std::vector<TrayCall>& TrayCalls() {
-    return TheServices().trayCalls;
-}
-std::vector<NOTIFYICONDATA> TrayIcons() {
-    return TheWorld().trayIcons;
-}
 void SetTrayAddFails(bool fails) {
     TheServices().trayAddFails = fails;
 }
@@ -437,28 +323,19 @@ void RestartShell() {
     for (HWND top : TopLevelWindows()) {
         Deliver(top, kTaskbarCreated, 0, 0);
     }
-    PumpPosted();
+    PumpMessages();
 }
 
 // ---- Message boxes, help, painting
 
-const std::vector<MessageBoxRecord>& MessageBoxes() {
-    return TheServices().messageBoxes;
-}
 void AnswerNextMessageBox(int button) {
     TheServices().messageBoxAnswers.push_back(button);
 }
 void WhileNextMessageBox(std::function<void()> handler) {
     TheServices().messageBoxHandlers.push_back(std::move(handler));
 }
-const std::vector<HelpRequest>& HelpRequests() {
-    return TheServices().helpRequests;
-}
 void SetHelpFails(bool fails) {
     TheServices().helpFails = fails;
-}
-const std::vector<IconDraw>& IconDraws() {
-    return TheWorld().iconDraws;
 }
 
 // ---- Keyboard state and resources

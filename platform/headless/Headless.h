@@ -55,35 +55,24 @@ std::vector<HWND> TopLevelWindows();
 // The control with the id in the dialog (the first in template order for IDC_STATIC), or null.
 HWND Control(HWND dialog, int id);
 
+// The window's record as the model keeps it (platform/model/Model.h): text (a dialog's caption,
+// a control's text, a combo box's edit part), id, owner, rect (screen pixels for a top-level
+// window; dialog units convert with the base units of the template's font: 8 x 16 for "System",
+// 6 x 13 otherwise), centred (by the dialog manager after WM_INITDIALOG), the icons, an edit's
+// scrollCaretCount (EM_SCROLLCARET requests), a combo or list box's items, curSel (-1 for none)
+// and droppedDown. An unknown handle reads as an empty record.
+const WindowHandle& Window(HWND hwnd);
+
 bool Exists(HWND hwnd);
 bool IsVisible(HWND hwnd);
 bool IsMinimized(HWND hwnd);
 bool IsEnabled(HWND hwnd);
-// The window's text: a dialog's caption, a control's text, a combo box's edit part.
-std::string Text(HWND hwnd);
-int ControlId(HWND hwnd);
-std::string ClassName(HWND hwnd); // "EDIT", "COMBOBOX", ... or "#32770" for a dialog
-UINT TemplateId(HWND dialog);     // 0 for a window not made from a template
-HWND Owner(HWND hwnd);
-// The window's rectangle: screen pixels for a top-level window. Dialog units convert with the
-// base units of the template's font (8 x 16 for "System", 6 x 13 otherwise).
-RECT WindowRect(HWND hwnd);
-// Whether the dialog manager centred the window after WM_INITDIALOG.
-bool WasCentred(HWND dialog);
-HICON WindowIcon(HWND hwnd, bool big);
 
 // The control with the keyboard focus, or null.
 HWND Focus();
 
-// Edit controls: the selection (start, end) as EM_GETSEL reports it, and how many
-// EM_SCROLLCARET requests it has had.
+// Edit controls: the selection (start, end) as EM_GETSEL reports it.
 std::pair<int, int> Selection(HWND edit);
-int ScrollCaretCount(HWND edit);
-
-// Combo and list boxes: the entries, the selected index (-1 for none), the drop-down state.
-std::vector<std::string> Items(HWND comboOrList);
-int CurSel(HWND comboOrList);
-bool IsDroppedDown(HWND combo);
 
 // ---- User actions (the model's entry points; see platform/model/Input.h) -----------------
 
@@ -127,41 +116,31 @@ struct PopupMenuRecord {
     std::vector<MenuEntry> entries; // the drop-down's items
     UINT chosen;                    // 0: dismissed
 };
-const std::vector<PopupMenuRecord>& PopupMenus();
 // The command that the next popup menu is answered with (queued). 0, an id that the menu does
 // not have, or no answer queued: the menu is dismissed.
 void ChooseInNextPopupMenu(UINT id);
 
 // ---- Message queue, timers, application -------------------------------------------------------
 
-using model::PumpMessages;
-std::size_t PostedMessageCount();
+// The model's world as it stands (platform/model/Model.h): the posted messages (queue), the
+// pending timers, the quit message (quitPosted, quitCode: PostQuitMessage, or the main window's
+// destruction), AfxExitProcess (exitRequested, exitStatus), the clipboard's opener and owner
+// (clipboardOpen, clipboardOwner: the window that last emptied it; clipboardOpens: how many
+// times the program opened it), the tray icons now, every DrawIcon (iconDraws), and every
+// message delivered (sent, posted, timer) while logging is on (log).
+const model::World& State();
 
-struct PendingTimer {
-    HWND hwnd;
-    UINT_PTR id;
-    UINT elapse;
-};
-std::vector<PendingTimer> PendingTimers();
+using model::PumpMessages;
 using model::TickTimers;
 
-// The quit message (PostQuitMessage, or the main window's destruction) and its code. CWinApp::Run
-// delivers posted messages and lets timers elapse until the quit message comes and then returns
-// ExitInstance(); when nothing is left that could ever bring it (no posted message, no timer) it
-// returns -1 instead of waiting. AfxWinMain names the application and its help page after
-// argv[0] and returns the status of AfxExitProcess without running the loop when the program
-// ended its process during InitInstance.
-bool QuitPosted();
-int QuitCode();
-// AfxExitProcess: whether the program asked to end the process, and with which status.
-bool ExitRequested();
-int ExitStatus();
+// CWinApp::Run delivers posted messages and lets timers elapse until the quit message comes and
+// then returns ExitInstance(); when nothing is left that could ever bring it (no posted message,
+// no timer) it returns -1 instead of waiting. AfxWinMain names the application and its help
+// page after argv[0] and returns the status of AfxExitProcess without running the loop when the
+// program ended its process during InitInstance.
 
-// Every message delivered to a window (sent, posted, timer), in order, while logging is on.
-using model::LoggedMessage;
 void StartMessageLog(); // clears the log and starts recording
 void StopMessageLog();
-const std::vector<LoggedMessage>& MessageLog();
 
 // ---- Modal dialogs ----------------------------------------------------------------------------
 
@@ -182,7 +161,6 @@ struct ModalRun {
     INT_PTR result;              // DoModal's result
     bool leftOpen;               // ended by the backend, not by the program
 };
-const std::vector<ModalRun>& ModalRuns();
 
 // ---- Clipboard (CF_TEXT) ----------------------------------------------------------------------
 
@@ -194,13 +172,6 @@ void SetClipboardText(std::string_view text);
 void ClearClipboard();
 // The clipboard's CF_TEXT block, byte for byte, or nothing.
 std::optional<std::vector<std::uint8_t>> ClipboardBytes();
-// The window that last emptied the clipboard (its owner), or null.
-HWND ClipboardOwner();
-bool ClipboardIsOpen();
-// How many times the program opened the clipboard successfully.
-int ClipboardOpenCount();
-// Every block the program handed to the clipboard with SetClipboardData, in order.
-const std::vector<std::vector<std::uint8_t>>& HandedOverBlocks();
 // Global memory blocks allocated and not yet freed (the clipboard's own block included).
 int LiveGlobalBlocks();
 
@@ -219,9 +190,6 @@ struct TrayCall {
     NOTIFYICONDATA record;
     BOOL result;
 };
-const std::vector<TrayCall>& TrayCalls();
-// The icons in the notification area now.
-std::vector<NOTIFYICONDATA> TrayIcons();
 // NIM_ADD fails from now on (no notification area).
 void SetTrayAddFails(bool fails);
 // The shell restarts: every icon is gone and the "TaskbarCreated" message is sent to every
@@ -237,7 +205,6 @@ struct MessageBoxRecord {
     UINT type;
     bool ownerVisible; // whether the owner was visible when the box showed
 };
-const std::vector<MessageBoxRecord>& MessageBoxes();
 // The button that the next message box is answered with (queued; IDOK when none is queued).
 void AnswerNextMessageBox(int button);
 // Runs the handler while the next message box is open, before it is answered (queued, one per
@@ -251,12 +218,19 @@ struct HelpRequest {
     DWORD data;
     std::string path; // the application's help file path at the time
 };
-const std::vector<HelpRequest>& HelpRequests();
 // The help page cannot be opened from now on (the request fails: "Failed to launch help.").
 void SetHelpFails(bool fails);
 
-using model::IconDraw;
-const std::vector<IconDraw>& IconDraws();
+// What the program asked of the platform, in order.
+struct Records {
+    std::vector<ModalRun> modalRuns;
+    std::vector<PopupMenuRecord> popupMenus;
+    std::vector<std::vector<std::uint8_t>> handedOver; // the blocks given to SetClipboardData
+    std::vector<TrayCall> trayCalls;
+    std::vector<MessageBoxRecord> messageBoxes;
+    std::vector<HelpRequest> helpRequests;
+};
+const Records& Recorded();
 
 // ---- Keyboard state and resources ---------------------------------------------------------------
 

@@ -19,7 +19,7 @@ constexpr int kMaxTimerRounds = 1000;
 
 int CWinApp::Run() {
     for (int round = 0; round <= kMaxTimerRounds; ++round) {
-        PumpPosted();
+        PumpMessages();
         if (TakeQuit(&m_nExitCode)) {
             return ExitInstance();
         }

@@ -84,18 +84,19 @@ bool TypeChar(WindowHandle& r, char c) {
     return ReplaceSelection(r, std::string_view(&c, 1));
 }
 
-// The clipboard's CF_TEXT as a text: up to the first NUL, or the whole block without one.
-std::optional<std::string> ClipboardTextFor(HWND reader) {
+// The edit's paste: the clipboard's CF_TEXT up to its first NUL (the whole block without one)
+// replaces the selection. Returns whether the text changed.
+bool Paste(HWND reader, WindowHandle& r) {
     const World& w = TheWorld();
     if (!TheView().CanOpenClipboard() || (w.clipboardOpen && w.clipboardOpenedBy != reader)) {
-        return std::nullopt;
+        return false;
     }
     const auto block = TheView().ClipboardBlock();
     if (!block) {
-        return std::nullopt;
+        return false;
     }
     const auto nul = std::find(block->bytes.begin(), block->bytes.end(), std::uint8_t{0});
-    return std::string(block->bytes.begin(), nul);
+    return ReplaceSelection(r, std::string(block->bytes.begin(), nul));
 }
 
 // Where a sorted list inserts a text: after the entries that compare lower, ignoring case.
@@ -152,60 +153,55 @@ LRESULT CopyItem(const std::vector<std::string>& items, WPARAM index, LPARAM buf
     return static_cast<LRESULT>(item.size());
 }
 
-} // namespace
+// WM_SETTEXT to an edit or a combo box's edit part: the caret goes to the start.
+void SetText(HWND hwnd, WindowHandle& r, LPARAM lParam) {
+    r.text = TextFrom(lParam);
+    r.selStart = r.selEnd = 0;
+    TheView().Changed(hwnd, Aspect::Text);
+}
+
+LRESULT SetSelectionOf(HWND hwnd, WindowHandle& r, WPARAM wParam, LPARAM lParam) {
+    SetSelection(r, wParam, lParam);
+    TheView().Changed(hwnd, Aspect::Selection);
+    return 0;
+}
+
+LRESULT ResetItems(HWND hwnd, WindowHandle& r) {
+    r.items.clear();
+    r.curSel = -1;
+    TheView().Changed(hwnd, Aspect::Items);
+    return 0;
+}
 
 LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowHandle& r = *Record(hwnd);
-    const bool multiline = (r.style & style::kEsMultiline) != 0;
     switch (message) {
     case WM_SETTEXT:
-        r.text = TextFrom(lParam);
-        r.selStart = r.selEnd = 0;
-        TheView().Changed(hwnd, Aspect::Text);
+        SetText(hwnd, r, lParam);
         // Win32's edit notifies a WM_SETTEXT also when the text is unchanged, but a multiline
         // edit never does.
-        if (!multiline) {
+        if ((r.style & style::kEsMultiline) == 0) {
             Notify(hwnd, EN_CHANGE);
         }
         return TRUE;
     case EM_SETSEL:
-        SetSelection(r, wParam, lParam);
-        TheView().Changed(hwnd, Aspect::Selection);
-        return 0;
+        return SetSelectionOf(hwnd, r, wParam, lParam);
     case EM_GETSEL:
         return ReportSelection(r, wParam, lParam);
     case EM_SCROLLCARET:
         ++r.scrollCaretCount;
         return TRUE;
     case WM_CHAR:
-        if ((r.style & style::kEsReadOnly) == 0 && TypeChar(r, static_cast<char>(wParam))) {
+    case style::kWmPaste:
+        if ((r.style & style::kEsReadOnly) == 0 &&
+            (message == WM_CHAR ? TypeChar(r, static_cast<char>(wParam)) : Paste(hwnd, r))) {
             TheView().Changed(hwnd, Aspect::Text);
             Notify(hwnd, EN_CHANGE);
         }
         return 0;
-    case style::kWmPaste: {
-        if ((r.style & style::kEsReadOnly) != 0) {
-            return 0;
-        }
-        const auto text = ClipboardTextFor(hwnd);
-        if (text && ReplaceSelection(r, *text)) {
-            TheView().Changed(hwnd, Aspect::Text);
-            Notify(hwnd, EN_CHANGE);
-        }
-        return 0;
-    }
     default:
         return SystemDefault(hwnd, message, wParam, lParam);
     }
-}
-
-void ComboTextEdited(HWND hwnd) {
-    WindowHandle& r = *Record(hwnd);
-    // Win32's combo box lets its list follow the edit part: the first entry that begins with
-    // the text while the list is dropped down, no entry while it is closed.
-    r.curSel = r.droppedDown ? FirstBeginningWith(r.items, r.text) : -1;
-    TheView().Changed(hwnd, Aspect::Text);
-    Notify(hwnd, CBN_EDITCHANGE);
 }
 
 LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -215,12 +211,9 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case CB_ADDSTRING:
         return AddItem(hwnd, r, lParam, (r.style & style::kCbsSort) != 0);
     case CB_RESETCONTENT:
-        r.items.clear();
-        r.curSel = -1;
         r.text.clear();
         r.selStart = r.selEnd = 0;
-        TheView().Changed(hwnd, Aspect::Items);
-        return 0;
+        return ResetItems(hwnd, r);
     case CB_SETCURSEL: {
         // Silent: the edit part of a combo box raises no notification for a set text either.
         const auto index = static_cast<int>(static_cast<std::int32_t>(wParam));
@@ -256,19 +249,14 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case CB_GETDROPPEDSTATE:
         return r.droppedDown ? TRUE : FALSE;
     case WM_SETTEXT:
-        r.text = TextFrom(lParam);
-        r.selStart = r.selEnd = 0;
-        TheView().Changed(hwnd, Aspect::Text);
+        SetText(hwnd, r, lParam);
         return TRUE;
     case EM_SETSEL: // the edit part's selection (CB_SETEDITSEL on Win32)
-        SetSelection(r, wParam, lParam);
-        TheView().Changed(hwnd, Aspect::Selection);
-        return 0;
+        return SetSelectionOf(hwnd, r, wParam, lParam);
     case CB_SETEDITSEL: {
         const auto packed = static_cast<std::uintptr_t>(lParam);
-        SetSelection(r, static_cast<WPARAM>(static_cast<short>(LOWORD(packed))),
-                     static_cast<LPARAM>(static_cast<short>(HIWORD(packed))));
-        TheView().Changed(hwnd, Aspect::Selection);
+        SetSelectionOf(hwnd, r, static_cast<WPARAM>(static_cast<short>(LOWORD(packed))),
+                       static_cast<LPARAM>(static_cast<short>(HIWORD(packed))));
         return TRUE;
     }
     case CB_GETEDITSEL:
@@ -279,10 +267,8 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_SETFOCUS:
-        Notify(hwnd, CBN_SETFOCUS);
-        return 0;
     case WM_KILLFOCUS:
-        Notify(hwnd, CBN_KILLFOCUS);
+        Notify(hwnd, message == WM_SETFOCUS ? CBN_SETFOCUS : CBN_KILLFOCUS);
         return 0;
     default:
         return SystemDefault(hwnd, message, wParam, lParam);
@@ -291,33 +277,24 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowHandle& r = *Record(hwnd);
-    const auto count = static_cast<int>(r.items.size());
+    const auto index = static_cast<int>(static_cast<std::int32_t>(wParam));
     switch (message) {
     case LB_ADDSTRING:
         return AddItem(hwnd, r, lParam, (r.style & style::kLbsSort) != 0);
     case LB_RESETCONTENT:
-        r.items.clear();
-        r.curSel = -1;
-        TheView().Changed(hwnd, Aspect::Items);
-        return 0;
-    case LB_SETCURSEL: {
-        const auto index = static_cast<int>(static_cast<std::int32_t>(wParam));
-        if (index == -1) {
-            r.curSel = -1;
+        return ResetItems(hwnd, r);
+    case LB_SETCURSEL:
+        // LB_ERR also for "no selection" (-1), as Win32 reports it; an index out of range
+        // changes nothing.
+        if (index >= -1 && index < static_cast<int>(r.items.size())) {
+            r.curSel = index;
             TheView().Changed(hwnd, Aspect::CurSel);
-            return LB_ERR; // Win32 reports LB_ERR for "no selection" too
         }
-        if (index < 0 || index >= count) {
-            return LB_ERR;
-        }
-        r.curSel = index;
-        TheView().Changed(hwnd, Aspect::CurSel);
-        return index;
-    }
+        return index >= 0 && r.curSel == index ? index : LB_ERR;
     case LB_GETCURSEL:
         return r.curSel >= 0 ? r.curSel : LB_ERR;
     case LB_GETCOUNT:
-        return count;
+        return static_cast<LRESULT>(r.items.size());
     case LB_GETTEXT:
         return CopyItem(r.items, wParam, lParam, LB_ERR);
     case LB_GETTEXTLEN:
@@ -328,20 +305,56 @@ LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    WindowHandle& r = *Record(hwnd);
-    if (message == BM_CLICK) {
-        // The mouse press and release that BM_CLICK stands for: the button takes the focus,
-        // then its dialog hears of the click.
-        if ((r.style & style::kBsTypeMask) == style::kBsGroupBox) {
-            return 0;
-        }
+    // The mouse press and release that BM_CLICK stands for: the button takes the focus, then
+    // its dialog hears of the click. A group box is no button to click.
+    if (message != BM_CLICK) {
+        return SystemDefault(hwnd, message, wParam, lParam);
+    }
+    if ((Record(hwnd)->style & style::kBsTypeMask) != style::kBsGroupBox) {
         ChangeFocus(hwnd);
         if (IsLive(hwnd)) {
             Notify(hwnd, BN_CLICKED);
         }
-        return 0;
     }
-    return SystemDefault(hwnd, message, wParam, lParam);
+    return 0;
+}
+
+using Proc = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);
+
+// The window classes that the templates name, in the order of WindowKind.
+struct WindowClass {
+    std::string_view name;
+    Proc proc;
+};
+constexpr WindowClass kClasses[] = {{"#32770", DialogProc},    {"EDIT", EditProc},
+                                    {"COMBOBOX", ComboProc},   {"BUTTON", ButtonProc},
+                                    {"STATIC", SystemDefault}, {"LISTBOX", ListProc},
+                                    {"", SystemDefault}};
+
+} // namespace
+
+void ComboTextEdited(HWND hwnd) {
+    WindowHandle& r = *Record(hwnd);
+    // Win32's combo box lets its list follow the edit part: the first entry that begins with
+    // the text while the list is dropped down, no entry while it is closed.
+    r.curSel = r.droppedDown ? FirstBeginningWith(r.items, r.text) : -1;
+    TheView().Changed(hwnd, Aspect::Text);
+    Notify(hwnd, CBN_EDITCHANGE);
+}
+
+LRESULT ClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    const WindowHandle* r = Live(hwnd);
+    return r != nullptr ? kClasses[static_cast<int>(r->kind)].proc(hwnd, message, wParam, lParam)
+                        : 0;
+}
+
+WindowKind KindOf(std::string_view className) {
+    for (std::size_t kind = 0; kind < std::size(kClasses); ++kind) {
+        if (kClasses[kind].name == className) {
+            return static_cast<WindowKind>(kind);
+        }
+    }
+    return WindowKind::Other;
 }
 
 } // namespace mfx::model

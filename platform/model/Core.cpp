@@ -6,7 +6,7 @@
 
 #include "platform/Styles.h"
 #include "platform/WinApp.h"
-#include "platform/model/Model.h"
+#include "platform/model/Input.h"
 
 namespace mfx::model {
 
@@ -51,18 +51,6 @@ BaseUnits View::DialogBaseUnits(const DialogTemplate& tmpl) {
 
 namespace {
 
-WindowHandle* Find(HWND hwnd) {
-    if (hwnd == nullptr) {
-        return nullptr;
-    }
-    for (const auto& w : TheWorld().windows) {
-        if (w.get() == hwnd) {
-            return w.get();
-        }
-    }
-    return nullptr;
-}
-
 // WM_DESTROY goes to the window first, then to its children; WM_NCDESTROY to the children
 // first, then to the window. Timers die with the window.
 void SendDestroy(HWND hwnd) {
@@ -92,7 +80,7 @@ void FinishDestroy(HWND hwnd) {
         }
     }
     std::erase_if(w.timers, [hwnd](const TimerEntry& t) { return t.hwnd == hwnd; });
-    std::erase_if(w.queue, [hwnd](const Posted& p) { return p.hwnd == hwnd; });
+    std::erase_if(w.queue, [hwnd](const Message& p) { return p.hwnd == hwnd; });
     // Its tray icons go with it: their callbacks would have no window to reach.
     for (const NOTIFYICONDATA& icon : std::vector<NOTIFYICONDATA>(w.trayIcons)) {
         if (icon.hWnd == hwnd) {
@@ -111,13 +99,22 @@ void FinishDestroy(HWND hwnd) {
 
 } // namespace
 
-bool IsLive(HWND hwnd) {
-    const WindowHandle* r = Find(hwnd);
-    return r != nullptr && !r->destroyed;
+WindowHandle* Record(HWND hwnd) {
+    for (const auto& w : TheWorld().windows) {
+        if (w.get() == hwnd) {
+            return w.get();
+        }
+    }
+    return nullptr;
 }
 
-WindowHandle* Record(HWND hwnd) {
-    return Find(hwnd);
+WindowHandle* Live(HWND hwnd) {
+    WindowHandle* r = Record(hwnd);
+    return r != nullptr && !r->destroyed ? r : nullptr;
+}
+
+bool IsLive(HWND hwnd) {
+    return Live(hwnd) != nullptr;
 }
 
 void FreeDestroyed() {
@@ -172,29 +169,6 @@ void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (wasEmpty) {
         TheView().MessagePosted();
     }
-}
-
-LRESULT ClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    const WindowHandle* r = Record(hwnd);
-    if (r == nullptr || r->destroyed) {
-        return 0;
-    }
-    switch (r->kind) {
-    case WindowKind::Dialog:
-        return DialogProc(hwnd, message, wParam, lParam);
-    case WindowKind::Edit:
-        return EditProc(hwnd, message, wParam, lParam);
-    case WindowKind::ComboBox:
-        return ComboProc(hwnd, message, wParam, lParam);
-    case WindowKind::ListBox:
-        return ListProc(hwnd, message, wParam, lParam);
-    case WindowKind::Button:
-        return ButtonProc(hwnd, message, wParam, lParam);
-    case WindowKind::Static:
-    case WindowKind::Other:
-        break;
-    }
-    return SystemDefault(hwnd, message, wParam, lParam);
 }
 
 LRESULT SystemDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -466,11 +440,11 @@ int MulDiv(int a, int b, int c) {
     return static_cast<int>(negative ? -(magnitude / divisor) : magnitude / divisor);
 }
 
-void PumpPosted() {
+void PumpMessages() {
     World& w = TheWorld();
     // A bound keeps a program that posts to itself forever from hanging a test.
     for (int budget = 100000; budget > 0 && !w.queue.empty(); --budget) {
-        const Posted p = w.queue.front();
+        const Message p = w.queue.front();
         w.queue.pop_front();
         Deliver(p.hwnd, p.message, p.wParam, p.lParam);
     }

@@ -20,25 +20,6 @@ long ToPixelsY(int du, BaseUnits units) {
     return MulDiv(du, units.y, 8);
 }
 
-WindowKind KindOf(std::string_view className) {
-    if (className == "EDIT") {
-        return WindowKind::Edit;
-    }
-    if (className == "COMBOBOX") {
-        return WindowKind::ComboBox;
-    }
-    if (className == "LISTBOX") {
-        return WindowKind::ListBox;
-    }
-    if (className == "BUTTON") {
-        return WindowKind::Button;
-    }
-    if (className == "STATIC") {
-        return WindowKind::Static;
-    }
-    return WindowKind::Other;
-}
-
 HWND AddWindow(std::unique_ptr<WindowHandle> record) {
     World& w = TheWorld();
     w.windows.push_back(std::move(record));
@@ -48,10 +29,8 @@ HWND AddWindow(std::unique_ptr<WindowHandle> record) {
 void AddControl(HWND dialog, const ControlTemplate& c, BaseUnits units) {
     auto r = std::make_unique<WindowHandle>();
     r->kind = KindOf(c.className);
-    r->className = std::string(c.className);
     r->id = c.id;
     r->style = c.style;
-    r->exStyle = c.exStyle;
     r->parent = dialog;
     r->text = std::string(c.text);
     r->visible = (c.style & style::kVisible) != 0;
@@ -96,57 +75,54 @@ void CentreOver(HWND hwnd, HWND owner) {
 } // namespace
 
 HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner, bool modal) {
-    World& w = TheWorld();
     const BaseUnits units = TheView().DialogBaseUnits(tmpl);
     auto record = std::make_unique<WindowHandle>();
-    record->kind = WindowKind::Dialog;
-    record->className = "#32770";
-    record->style = tmpl.style & ~style::kVisible;
-    record->exStyle = tmpl.exStyle;
-    record->owner = owner;
-    record->text = std::string(tmpl.caption);
-    record->dialogTemplate = &tmpl;
-    record->modal = modal;
+    WindowHandle* r = record.get(); // records stay allocated while a handler of theirs runs
+    r->kind = WindowKind::Dialog;
+    r->style = tmpl.style & ~style::kVisible;
+    r->owner = owner;
+    r->text = std::string(tmpl.caption);
+    r->dialogTemplate = &tmpl;
+    r->modal = modal;
     long left = ToPixelsX(tmpl.x, units);
     long top = ToPixelsY(tmpl.y, units);
     if (IsLive(owner) && (tmpl.style & style::kDsAbsAlign) == 0) {
         left += Record(owner)->rect.left;
         top += Record(owner)->rect.top;
     }
-    record->rect = {left, top, left + ToPixelsX(tmpl.cx, units), top + ToPixelsY(tmpl.cy, units)};
+    r->rect = {left, top, left + ToPixelsX(tmpl.cx, units), top + ToPixelsY(tmpl.cy, units)};
     HWND hwnd = AddWindow(std::move(record));
-    if (tmpl.menuId != 0) {
-        if (const MenuTemplate* menu = FindMenuTemplate(tmpl.menuId)) {
-            Record(hwnd)->menu = MenuFromTemplate(*menu, hwnd);
-        }
+    if (const MenuTemplate* menu = tmpl.menuId != 0 ? FindMenuTemplate(tmpl.menuId) : nullptr) {
+        r->menu = MenuFromTemplate(*menu, hwnd);
     }
     if (!dialog.Attach(hwnd)) {
-        Record(hwnd)->destroyed = true;
+        r->destroyed = true;
         return nullptr;
     }
     TheView().DialogCreated(hwnd);
+    // A program that ended its process in a handler gets no further messages.
+    const auto gone = [r] { return r->destroyed || TheWorld().exitRequested; };
 
-    CREATESTRUCT cs;
-    cs.hwndParent = owner;
-    cs.x = static_cast<int>(Record(hwnd)->rect.left);
-    cs.y = static_cast<int>(Record(hwnd)->rect.top);
-    cs.cx = static_cast<int>(Record(hwnd)->rect.right - Record(hwnd)->rect.left);
-    cs.cy = static_cast<int>(Record(hwnd)->rect.bottom - Record(hwnd)->rect.top);
-    cs.style = Record(hwnd)->style;
-    cs.dwExStyle = Record(hwnd)->exStyle;
-    cs.lpszName = Record(hwnd)->text.c_str();
-    cs.lpszClass = "#32770";
+    const int x = static_cast<int>(left), y = static_cast<int>(top);
+    CREATESTRUCT cs{.hwndParent = owner,
+                    .cy = static_cast<int>(r->rect.bottom - top),
+                    .cx = static_cast<int>(r->rect.right - left),
+                    .y = y,
+                    .x = x,
+                    .style = r->style,
+                    .lpszName = r->text.c_str(),
+                    .lpszClass = "#32770",
+                    .dwExStyle = tmpl.exStyle};
     if (Deliver(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
         Destroy(hwnd);
         return nullptr;
     }
-    // A program that ended its process in WM_CREATE gets no further messages.
-    if (w.exitRequested || !IsLive(hwnd)) {
+    if (gone()) {
         return nullptr;
     }
-    Deliver(hwnd, WM_SIZE, SIZE_RESTORED, ClientSize(*Record(hwnd)));
-    Deliver(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<unsigned>(cs.x), static_cast<unsigned>(cs.y)));
-    if (!IsLive(hwnd) || w.exitRequested) {
+    Deliver(hwnd, WM_SIZE, SIZE_RESTORED, ClientSize(*r));
+    Deliver(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<unsigned>(x), static_cast<unsigned>(y)));
+    if (gone()) {
         return nullptr;
     }
     for (const ControlTemplate& c : tmpl.controls) {
@@ -154,19 +130,16 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner,
     }
     TheView().ControlsCreated(hwnd);
 
-    const bool hiddenBefore = !Record(hwnd)->visible;
+    const bool hiddenBefore = !r->visible;
     const LRESULT wantsFocus =
         Deliver(hwnd, WM_INITDIALOG, reinterpret_cast<WPARAM>(FirstTabStop(hwnd)), 0);
-    if (!IsLive(hwnd) || w.exitRequested) {
+    if (gone()) {
         return nullptr;
     }
-    if (wantsFocus != 0) {
-        if (HWND first = FirstTabStop(hwnd)) {
-            ChangeFocus(first);
-        }
+    if (HWND first = FirstTabStop(hwnd); wantsFocus != 0 && first != nullptr) {
+        ChangeFocus(first);
     }
-    WindowHandle* r = Record(hwnd);
-    const bool moved = r->rect.left != cs.x || r->rect.top != cs.y;
+    const bool moved = r->rect.left != x || r->rect.top != y;
     const bool placed =
         moved || tmpl.x != 0 || tmpl.y != 0 ||
         (tmpl.style & (style::kDsCenter | style::kDsCenterMouse | style::kDsAbsAlign)) != 0;

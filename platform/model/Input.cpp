@@ -37,7 +37,7 @@ void FocusIfNot(HWND control) {
 
 // After a user's action the message loop delivers what the action posted.
 bool Done() {
-    PumpPosted();
+    PumpMessages();
     return true;
 }
 
@@ -61,7 +61,7 @@ bool TypeText(HWND edit, std::string_view text) {
             return false; // a handler hid or disabled the field mid-way
         }
         Deliver(edit, WM_CHAR, static_cast<unsigned char>(c), 0);
-        PumpPosted();
+        PumpMessages();
     }
     return true;
 }
@@ -188,7 +188,7 @@ bool Click(HWND button) {
 
 bool PressKey(int vk, Modifiers modifiers) {
     const bool handled = HandleKey(vk, modifiers);
-    PumpPosted();
+    PumpMessages();
     return handled;
 }
 
@@ -251,7 +251,7 @@ bool ChooseMenuCommand(HWND top, UINT id) {
 
 void Paint(HWND hwnd) {
     Deliver(hwnd, WM_PAINT, 0, 0);
-    PumpPosted();
+    PumpMessages();
 }
 
 bool SendTrayMouse(UINT uID, UINT mouseMessage, HWND hwnd) {
@@ -267,10 +267,6 @@ bool SendTrayMouse(UINT uID, UINT mouseMessage, HWND hwnd) {
     return Done();
 }
 
-void PumpMessages() {
-    PumpPosted();
-}
-
 void TimerElapsed(HWND hwnd, UINT_PTR id) {
     const auto& timers = TheWorld().timers;
     const bool stillSet = std::any_of(timers.begin(), timers.end(), [&](const TimerEntry& e) {
@@ -278,7 +274,7 @@ void TimerElapsed(HWND hwnd, UINT_PTR id) {
     });
     if (stillSet) {
         Deliver(hwnd, WM_TIMER, id, 0);
-        PumpPosted();
+        PumpMessages();
     }
 }
 

@@ -57,10 +57,8 @@ enum class WindowKind { Dialog, Edit, ComboBox, Button, Static, ListBox, Other }
 
 struct WindowHandle {
     WindowKind kind = WindowKind::Other;
-    std::string className;
     int id = 0;
     DWORD style = 0;
-    DWORD exStyle = 0;
     HWND parent = nullptr; // the dialog of a control
     HWND owner = nullptr;  // the owner of a top-level window
     std::vector<HWND> children;
@@ -112,7 +110,7 @@ struct WindowHandle {
 
 namespace model {
 
-struct Posted {
+struct Message {
     HWND hwnd;
     UINT message;
     WPARAM wParam;
@@ -131,13 +129,6 @@ struct Modifiers {
     bool alt = false;
 };
 
-struct LoggedMessage {
-    HWND hwnd;
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
-
 struct IconDraw {
     HWND hwnd;
     int x, y;
@@ -147,11 +138,11 @@ struct IconDraw {
 struct World {
     std::vector<std::unique_ptr<WindowHandle>> windows; // creation order; destroyed ones stay
     HWND focus = nullptr;
-    std::deque<Posted> queue;
+    std::deque<Message> queue;
     bool quitPosted = false;
     int quitCode = 0;
     std::vector<TimerEntry> timers;
-    std::vector<LoggedMessage> log;
+    std::vector<Message> log;
     bool logging = false;
 
     std::map<int, bool> keysDown;
@@ -176,8 +167,10 @@ int& LiveBlocks();
 
 // A handle is usable when it names a live window of this world.
 bool IsLive(HWND hwnd);
-// The record behind a handle; the handle must be live or a destroyed record of this world.
+// The record behind a handle (also a destroyed one of this world), or null.
 WindowHandle* Record(HWND hwnd);
+// The record of a live window, or null.
+WindowHandle* Live(HWND hwnd);
 // Forgets the destroyed records (the backend calls it where no handler of theirs still runs).
 void FreeDestroyed();
 // Forgets every window without messages (attached objects are detached), as at a process end.
@@ -188,11 +181,8 @@ LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 void Post(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
 // The window class's own processing (DefWindowProc for the window's kind).
 LRESULT ClassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-// The per-kind procedures behind ClassProc.
-LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT ListProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+WindowKind KindOf(std::string_view className);
+// The dialog manager's default window procedure.
 LRESULT DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // What every window class does with the messages it leaves to the system.
 LRESULT SystemDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -236,8 +226,6 @@ MenuItem* FindCommand(MenuHandle* menu, UINT id);
 // The letter that a text underlines with '&', upper case, or 0.
 char Mnemonic(std::string_view text);
 
-// Delivers the posted messages until the queue is empty.
-void PumpPosted();
 // A key through the dialog manager of the window with the focus (see Input.h).
 bool HandleKey(int vk, Modifiers modifiers);
 // A CWnd wrapper for a window: the attached object or the window's temporary wrapper.

@@ -152,16 +152,16 @@ public:
     }
 
     void Exit() {
-        const std::size_t boxes = hl::MessageBoxes().size();
+        const std::size_t boxes = hl::Recorded().messageBoxes.size();
         if (hl::Exists(m_wnd)) {
             m_dlg->SendMessage(WM_CLOSE);
         }
         hl::PumpMessages();
         // The exit runs once: at most the state file's message.
-        MX_FUZZ_CHECK(hl::MessageBoxes().size() <= boxes + 1);
+        MX_FUZZ_CHECK(hl::Recorded().messageBoxes.size() <= boxes + 1);
         MX_FUZZ_CHECK(!hl::Exists(m_wnd));
-        MX_FUZZ_CHECK(hl::QuitPosted() && hl::QuitCode() == 0);
-        MX_FUZZ_CHECK(hl::TrayIcons().empty());
+        MX_FUZZ_CHECK(hl::State().quitPosted && hl::State().quitCode == 0);
+        MX_FUZZ_CHECK(hl::State().trayIcons.empty());
     }
 
 private:
@@ -190,7 +190,7 @@ private:
         case 7: {
             const int ids[] = {IDC_CATEGORY, IDC_FROM_UNIT, IDC_TO_UNIT};
             const mfx::HWND combo = Ctl(ids[code - 5]);
-            const auto count = static_cast<int>(hl::Items(combo).size());
+            const auto count = static_cast<int>(hl::Window(combo).items.size());
             if (count > 0) {
                 hl::ChooseComboItem(combo, arg % count);
             }
@@ -262,7 +262,7 @@ private:
         const mfx::UINT tables[] = {ID_TABLES_PHYSICAL, ID_TABLES_ASTRONOMICAL, ID_TABLES_PREFIXES};
         hl::OnNextModal([arg](mfx::HWND table) {
             const mfx::HWND list = hl::Control(table, IDC_TABLE);
-            const auto rows = static_cast<int>(hl::Items(list).size());
+            const auto rows = static_cast<int>(hl::Window(list).items.size());
             if (rows > 0) {
                 hl::SelectListItem(list, arg % rows);
             }
@@ -273,7 +273,7 @@ private:
     }
 
     void Copy() {
-        const std::string result = hl::Text(Ctl(IDC_OUTPUT));
+        const std::string result = hl::Window(Ctl(IDC_OUTPUT)).text;
         if (!hl::Click(Ctl(IDC_COPY))) {
             return;
         }
@@ -290,18 +290,18 @@ private:
             return;
         }
         const auto& categories = m_catalogue->categories;
-        const std::vector<std::string> names = hl::Items(Ctl(IDC_CATEGORY));
+        const std::vector<std::string> names = hl::Window(Ctl(IDC_CATEGORY)).items;
         MX_FUZZ_CHECK(names.size() == categories.size());
-        const std::vector<std::string> from = hl::Items(Ctl(IDC_FROM_UNIT));
-        MX_FUZZ_CHECK(from == hl::Items(Ctl(IDC_TO_UNIT)));
-        const int category = hl::CurSel(Ctl(IDC_CATEGORY));
+        const std::vector<std::string> from = hl::Window(Ctl(IDC_FROM_UNIT)).items;
+        MX_FUZZ_CHECK(from == hl::Window(Ctl(IDC_TO_UNIT)).items);
+        const int category = hl::Window(Ctl(IDC_CATEGORY)).curSel;
         MX_FUZZ_CHECK(category >= -1 && category < static_cast<int>(categories.size()));
         if (category >= 0) {
             MX_FUZZ_CHECK(from.size() ==
                           categories[static_cast<std::size_t>(category)].units.size());
         }
         for (const int id : {IDC_FROM_UNIT, IDC_TO_UNIT}) {
-            const int unit = hl::CurSel(Ctl(id));
+            const int unit = hl::Window(Ctl(id)).curSel;
             MX_FUZZ_CHECK(unit >= -1 && unit < static_cast<int>(from.size()));
         }
     }
@@ -331,8 +331,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // A catalogue that does not load ends the program at start-up with its message.
         MX_FUZZ_CHECK(started == loaded.ok());
         if (!started) {
-            MX_FUZZ_CHECK(hl::ExitRequested() && hl::ExitStatus() == 1);
-            MX_FUZZ_CHECK(hl::MessageBoxes().size() == 1);
+            MX_FUZZ_CHECK(hl::State().exitRequested && hl::State().exitStatus == 1);
+            MX_FUZZ_CHECK(hl::Recorded().messageBoxes.size() == 1);
         } else {
             run.Act(in.actions);
             run.Exit();

@@ -29,15 +29,15 @@ TEST_F(Clipboard, HandingOverATextGivesTheClipboardExactlyTheTextAndItsNul) {
     {
         CClipboard clip(dlg);
         ASSERT_TRUE(clip.IsOpen());
-        EXPECT_TRUE(hl::ClipboardIsOpen());
+        EXPECT_TRUE(hl::State().clipboardOpen);
         ASSERT_TRUE(clip.Empty());
         ASSERT_TRUE(clip.SetText("7,35E+22"));
     }
-    EXPECT_FALSE(hl::ClipboardIsOpen());
+    EXPECT_FALSE(hl::State().clipboardOpen);
     EXPECT_EQ(hl::ClipboardBytes(), BytesOf(std::string_view("7,35E+22\0", 9)));
-    EXPECT_EQ(hl::HandedOverBlocks(),
+    EXPECT_EQ(hl::Recorded().handedOver,
               std::vector<Bytes>{BytesOf(std::string_view("7,35E+22\0", 9))});
-    EXPECT_EQ(hl::ClipboardOwner(), dlg.m_hWnd);
+    EXPECT_EQ(hl::State().clipboardOwner, dlg.m_hWnd);
     EXPECT_EQ(hl::LiveGlobalBlocks(), blocksBefore + 1) << "the clipboard owns the block now";
     EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
 }
@@ -49,7 +49,7 @@ TEST_F(Clipboard, ReplacingTheTextFreesTheClipboardsOldBlock) {
         clip.SetText(text);
     }
     EXPECT_EQ(hl::LiveGlobalBlocks(), 1);
-    EXPECT_EQ(hl::HandedOverBlocks().size(), 3u);
+    EXPECT_EQ(hl::Recorded().handedOver.size(), 3u);
 }
 
 TEST_F(Clipboard, ABlockIsReadUpToItsNulOrItsEnd) {
@@ -111,7 +111,7 @@ TEST_F(Clipboard, InjectedFailuresLeaveTheClipboardAsItWasAndLeakNothing) {
         EXPECT_EQ(hl::LiveGlobalBlocks(), blocksBefore) << c.name;
     }
     EXPECT_EQ(hl::ClipboardBytes(), BytesOf(std::string_view("before\0", 7)));
-    EXPECT_TRUE(hl::HandedOverBlocks().empty());
+    EXPECT_TRUE(hl::Recorded().handedOver.empty());
 
     hl::InjectClipboardFailures({.getData = true});
     CClipboard clip(dlg);
@@ -123,12 +123,12 @@ TEST_F(Clipboard, TheEditsOwnPasteTakesTheTextUpToItsNulWithOneChange) {
     dlg.m_edInput.SetWindowText("1");
     dlg.m_edInput.SetSel(0, -1);
     dlg.events.clear();
-    const int opensBefore = hl::ClipboardOpenCount();
+    const int opensBefore = hl::State().clipboardOpens;
 
     ASSERT_TRUE(hl::PasteIntoEdit(hl::Control(dlg.m_hWnd, IDC_INPUT)));
 
     EXPECT_EQ(dlg.events, (std::vector<std::string>{"input:3 ft"}));
-    EXPECT_EQ(hl::ClipboardOpenCount(), opensBefore) << "the edit, not the program, opened it";
+    EXPECT_EQ(hl::State().clipboardOpens, opensBefore) << "the edit, not the program, opened it";
 }
 
 } // namespace

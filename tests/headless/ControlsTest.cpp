@@ -70,12 +70,12 @@ TEST_F(Controls, SelectionFollowsTheEditControlsRules) {
 }
 
 TEST_F(Controls, SetSelScrollsTheCaretUnlessAskedNotTo) {
-    const int before = hl::ScrollCaretCount(Item(IDC_INPUT));
+    const int before = hl::Window(Item(IDC_INPUT)).scrollCaretCount;
     dlg.m_edInput.SetSel(0, -1, TRUE);
-    EXPECT_EQ(hl::ScrollCaretCount(Item(IDC_INPUT)), before);
+    EXPECT_EQ(hl::Window(Item(IDC_INPUT)).scrollCaretCount, before);
     dlg.m_edInput.SetSel(0, -1);
     dlg.m_edInput.ScrollCaret();
-    EXPECT_EQ(hl::ScrollCaretCount(Item(IDC_INPUT)), before + 2);
+    EXPECT_EQ(hl::Window(Item(IDC_INPUT)).scrollCaretCount, before + 2);
 }
 
 TEST_F(Controls, SettingTheComboSelectionIsSilentAndTheUsersChoiceIsNot) {
@@ -92,7 +92,7 @@ TEST_F(Controls, SettingTheComboSelectionIsSilentAndTheUsersChoiceIsNot) {
     // The selection is new when the handler runs; the edit part follows afterwards, as on Win32.
     EXPECT_EQ(dlg.events, (std::vector<std::string>{"category:0:Mass"}));
     EXPECT_EQ(combo.GetWindowText(), "Length");
-    EXPECT_FALSE(hl::IsDroppedDown(Item(IDC_CATEGORY)));
+    EXPECT_FALSE(hl::Window(Item(IDC_CATEGORY)).droppedDown);
 }
 
 TEST_F(Controls, AComboBoxRefusesPositionsOutsideItsList) {
@@ -132,7 +132,7 @@ TEST_F(Controls, AListBoxCopiesNoMoreThanTheBufferHolds) {
         list.Detach();
     });
     table.DoModal();
-    ASSERT_EQ(hl::ModalRuns().size(), 1u);
+    ASSERT_EQ(hl::Recorded().modalRuns.size(), 1u);
 }
 
 } // namespace

@@ -25,8 +25,8 @@ TEST_F(Creation, MessagesComeInTheDialogManagersOrder) {
     EXPECT_EQ(dlg.m_edInput.m_hWnd, hl::Control(dlg.m_hWnd, IDC_INPUT));
     EXPECT_EQ(hl::Focus(), hl::Control(dlg.m_hWnd, IDC_INPUT));
     EXPECT_TRUE(hl::IsVisible(dlg.m_hWnd));
-    EXPECT_TRUE(hl::WasCentred(dlg.m_hWnd));
-    const RECT r = hl::WindowRect(dlg.m_hWnd);
+    EXPECT_TRUE(hl::Window(dlg.m_hWnd).centred);
+    const RECT r = hl::Window(dlg.m_hWnd).rect;
     EXPECT_EQ(r.left + r.right, 1024); // centred on the 1024 x 768 screen
     EXPECT_EQ(r.top + r.bottom, 768);
 }
@@ -48,11 +48,11 @@ TEST_F(Creation, AWindowMinimizedDuringInitialisationIsNeitherCentredNorShownAga
     ASSERT_TRUE(dlg.Create(IDD_CONVERTER));
 
     EXPECT_TRUE(hl::IsMinimized(dlg.m_hWnd));
-    EXPECT_FALSE(hl::WasCentred(dlg.m_hWnd));
+    EXPECT_FALSE(hl::Window(dlg.m_hWnd).centred);
     // SW_MINIMIZE shows the hidden window with its WM_SIZE alone, as on Win32.
     EXPECT_TRUE(dlg.Messages({WM_SHOWWINDOW}).empty());
     EXPECT_TRUE(hl::IsVisible(dlg.m_hWnd));
-    EXPECT_EQ(hl::WindowRect(dlg.m_hWnd).left, 0);
+    EXPECT_EQ(hl::Window(dlg.m_hWnd).rect.left, 0);
 }
 
 TEST_F(Creation, FocusStaysUnsetWhenInitialisationAnswersFalse) {
@@ -96,8 +96,8 @@ TEST_F(Creation, DestroyingTheMainWindowEndsTheLoopAndDetachesEveryObject) {
     EXPECT_EQ(dlg.m_edInput.m_hWnd, nullptr);
     EXPECT_FALSE(hl::Exists(input));
     EXPECT_EQ(app.m_pMainWnd, nullptr);
-    EXPECT_TRUE(hl::QuitPosted());
-    EXPECT_EQ(hl::QuitCode(), 0);
+    EXPECT_TRUE(hl::State().quitPosted);
+    EXPECT_EQ(hl::State().quitCode, 0);
     EXPECT_EQ(app.Run(), 0);
 }
 

@@ -39,10 +39,10 @@ TEST_F(Keyboard, TabVisitsTheTabStopsInTemplateOrderAndWraps) {
     ASSERT_EQ(hl::Focus(), Item(IDC_INPUT));
     for (int id : order) {
         ASSERT_TRUE(hl::PressKey(VK_TAB));
-        EXPECT_EQ(hl::ControlId(hl::Focus()), id);
+        EXPECT_EQ(hl::Window(hl::Focus()).id, id);
     }
     ASSERT_TRUE(hl::PressKey(VK_TAB, {.shift = true}));
-    EXPECT_EQ(hl::ControlId(hl::Focus()), IDC_COPY);
+    EXPECT_EQ(hl::Window(hl::Focus()).id, IDC_COPY);
 }
 
 TEST_F(Keyboard, TabbingIntoAnEditSelectsItsText) {
@@ -77,16 +77,16 @@ TEST_F(Keyboard, EnterAndEscapeCloseADroppedDownListFirst) {
     dlg.m_cbCategory.AddString("Length");
     hl::ClickInto(Item(IDC_CATEGORY));
     ASSERT_TRUE(hl::PressKey(VK_DOWN, {.alt = true}));
-    ASSERT_TRUE(hl::IsDroppedDown(Item(IDC_CATEGORY)));
+    ASSERT_TRUE(hl::Window(Item(IDC_CATEGORY)).droppedDown);
     dlg.seen.clear();
 
     hl::PressKey(VK_RETURN);
-    EXPECT_FALSE(hl::IsDroppedDown(Item(IDC_CATEGORY)));
+    EXPECT_FALSE(hl::Window(Item(IDC_CATEGORY)).droppedDown);
     EXPECT_EQ(dlg.Messages({DM_GETDEFID}).size(), 0u);
 
     hl::PressKey(VK_DOWN, {.alt = true});
     hl::PressKey(VK_ESCAPE);
-    EXPECT_FALSE(hl::IsDroppedDown(Item(IDC_CATEGORY)));
+    EXPECT_FALSE(hl::Window(Item(IDC_CATEGORY)).droppedDown);
     for (const auto& [id, code] : Commands()) {
         EXPECT_NE(id, IDCANCEL);
     }

@@ -30,8 +30,8 @@ TEST_F(Modal, TheMainWindowIsTheOwnerAndIsDisabledOnlyWhileTheDialogRuns) {
         seenDialog = dialog;
         ownerEnabledInside = owner.IsWindowEnabled() != FALSE;
         EXPECT_TRUE(hl::IsVisible(dialog));
-        EXPECT_EQ(hl::Owner(dialog), owner.m_hWnd);
-        EXPECT_EQ(hl::ControlId(hl::Focus()), IDOK);
+        EXPECT_EQ(hl::Window(dialog).owner, owner.m_hWnd);
+        EXPECT_EQ(hl::Window(hl::Focus()).id, IDOK);
         EXPECT_FALSE(hl::Click(hl::Control(owner.m_hWnd, IDC_TRAY)));
         hl::PressKey(VK_RETURN);
     });
@@ -44,19 +44,19 @@ TEST_F(Modal, TheMainWindowIsTheOwnerAndIsDisabledOnlyWhileTheDialogRuns) {
     EXPECT_EQ(about.m_hWnd, nullptr);
     EXPECT_EQ(owner.Messages({WM_ENABLE}), (std::vector<UINT>{WM_ENABLE, WM_ENABLE}));
     EXPECT_EQ(hl::Focus(), hl::Control(owner.m_hWnd, IDC_INPUT)) << "focus returns to the owner";
-    ASSERT_EQ(hl::ModalRuns().size(), 1u);
-    EXPECT_TRUE(hl::ModalRuns()[0].ownerDisabledWhileOpen);
-    EXPECT_FALSE(hl::ModalRuns()[0].leftOpen);
+    ASSERT_EQ(hl::Recorded().modalRuns.size(), 1u);
+    EXPECT_TRUE(hl::Recorded().modalRuns[0].ownerDisabledWhileOpen);
+    EXPECT_FALSE(hl::Recorded().modalRuns[0].leftOpen);
 }
 
 TEST_F(Modal, TheDialogIsCentredOverItsOwner) {
     TestDialog about(IDD_ABOUTBOX);
     hl::OnNextModal([](HWND) {});
     about.DoModal();
-    ASSERT_EQ(hl::ModalRuns().size(), 1u);
-    const RECT d = hl::ModalRuns()[0].rect;
-    const RECT o = hl::WindowRect(owner.m_hWnd);
-    EXPECT_TRUE(hl::ModalRuns()[0].centred);
+    ASSERT_EQ(hl::Recorded().modalRuns.size(), 1u);
+    const RECT d = hl::Recorded().modalRuns[0].rect;
+    const RECT o = hl::Window(owner.m_hWnd).rect;
+    EXPECT_TRUE(hl::Recorded().modalRuns[0].centred);
     EXPECT_LE(std::abs((d.left + d.right) - (o.left + o.right)), 1);
     EXPECT_LE(std::abs((d.top + d.bottom) - (o.top + o.bottom)), 1);
 }
@@ -79,7 +79,7 @@ TEST_F(Modal, EachWayOfClosingGivesItsResult) {
         TestDialog about(IDD_ABOUTBOX);
         hl::OnNextModal(c.close);
         EXPECT_EQ(about.DoModal(), c.result) << c.how;
-        EXPECT_EQ(hl::ModalRuns().back().leftOpen, c.leftOpen) << c.how;
+        EXPECT_EQ(hl::Recorded().modalRuns.back().leftOpen, c.leftOpen) << c.how;
         EXPECT_TRUE(owner.IsWindowEnabled()) << c.how;
     }
 }
@@ -89,7 +89,7 @@ TEST_F(Modal, AGivenParentIsTheOwner) {
     ASSERT_TRUE(other.Create(IDD_CONVERTER));
     TestDialog about(IDD_ABOUTBOX, &other);
     hl::OnNextModal([&](HWND dialog) {
-        EXPECT_EQ(hl::Owner(dialog), other.m_hWnd);
+        EXPECT_EQ(hl::Window(dialog).owner, other.m_hWnd);
         EXPECT_FALSE(other.IsWindowEnabled());
         EXPECT_TRUE(owner.IsWindowEnabled());
     });

@@ -38,8 +38,8 @@ protected:
 TEST_F(Services, TimersWaitForTheLoopAndStopWhenKilled) {
     EXPECT_EQ(dlg.SetTimer(1, 1), 1u);
     EXPECT_TRUE(dlg.Messages({WM_TIMER}).empty()) << "never inside the setting call";
-    ASSERT_EQ(hl::PendingTimers().size(), 1u);
-    EXPECT_EQ(hl::PendingTimers()[0].elapse, 1u);
+    ASSERT_EQ(hl::State().timers.size(), 1u);
+    EXPECT_EQ(hl::State().timers[0].elapse, 1u);
 
     hl::TickTimers();
     hl::TickTimers();
@@ -55,19 +55,19 @@ TEST_F(Services, TimersWaitForTheLoopAndStopWhenKilled) {
 TEST_F(Services, PostedMessagesWaitForThePump) {
     ASSERT_TRUE(dlg.PostMessage(WM_USER + 5, 7, 8));
     EXPECT_TRUE(dlg.Messages({WM_USER + 5}).empty());
-    EXPECT_EQ(hl::PostedMessageCount(), 1u);
+    EXPECT_EQ(hl::State().queue.size(), 1u);
     hl::PumpMessages();
     EXPECT_EQ(dlg.Messages({WM_USER + 5}).size(), 1u);
-    EXPECT_EQ(hl::PostedMessageCount(), 0u);
+    EXPECT_EQ(hl::State().queue.size(), 0u);
 }
 
 TEST_F(Services, TheTrayRecordsIconsAndItsCallbackReachesWindowProc) {
     NOTIFYICONDATA nid = Icon(1);
     EXPECT_TRUE(Shell_NotifyIcon(NIM_ADD, &nid));
     EXPECT_FALSE(Shell_NotifyIcon(NIM_ADD, &nid)) << "the same icon twice";
-    ASSERT_EQ(hl::TrayIcons().size(), 1u);
-    EXPECT_STREQ(hl::TrayIcons()[0].szTip, "The Mensuratrix");
-    EXPECT_EQ(hl::TrayIcons()[0].hIcon, LoadIcon(IDR_MAINFRAME));
+    ASSERT_EQ(hl::State().trayIcons.size(), 1u);
+    EXPECT_STREQ(hl::State().trayIcons[0].szTip, "The Mensuratrix");
+    EXPECT_EQ(hl::State().trayIcons[0].hIcon, LoadIcon(IDR_MAINFRAME));
 
     ASSERT_TRUE(hl::SendTrayMouse(1, WM_LBUTTONDOWN));
     ASSERT_FALSE(dlg.seen.empty());
@@ -78,9 +78,9 @@ TEST_F(Services, TheTrayRecordsIconsAndItsCallbackReachesWindowProc) {
 
     EXPECT_TRUE(Shell_NotifyIcon(NIM_DELETE, &nid));
     EXPECT_FALSE(Shell_NotifyIcon(NIM_DELETE, &nid));
-    EXPECT_TRUE(hl::TrayIcons().empty());
-    ASSERT_EQ(hl::TrayCalls().size(), 4u);
-    EXPECT_FALSE(hl::TrayCalls()[1].result);
+    EXPECT_TRUE(hl::State().trayIcons.empty());
+    ASSERT_EQ(hl::Recorded().trayCalls.size(), 4u);
+    EXPECT_FALSE(hl::Recorded().trayCalls[1].result);
 }
 
 TEST_F(Services, AShellWithoutANotificationAreaRefusesIconsAndARestartLosesThem) {
@@ -91,7 +91,7 @@ TEST_F(Services, AShellWithoutANotificationAreaRefusesIconsAndARestartLosesThem)
     ASSERT_TRUE(Shell_NotifyIcon(NIM_ADD, &nid));
 
     hl::RestartShell();
-    EXPECT_TRUE(hl::TrayIcons().empty());
+    EXPECT_TRUE(hl::State().trayIcons.empty());
     EXPECT_EQ(dlg.Messages({GetTaskbarCreatedMessage()}).size(), 1u);
 }
 
@@ -131,13 +131,13 @@ TEST_F(Services, MessageBoxesAreRecordedAndAnsweredAsTheTestChose) {
     hl::AnswerNextMessageBox(IDCANCEL);
     EXPECT_EQ(dlg.MessageBox("first", "Caption", MB_OK | MB_ICONERROR), IDCANCEL);
     EXPECT_EQ(dlg.MessageBox("second"), IDOK);
-    ASSERT_EQ(hl::MessageBoxes().size(), 2u);
-    const auto& first = hl::MessageBoxes()[0];
+    ASSERT_EQ(hl::Recorded().messageBoxes.size(), 2u);
+    const auto& first = hl::Recorded().messageBoxes[0];
     EXPECT_EQ(first.owner, dlg.m_hWnd);
     EXPECT_EQ(first.text, "first");
     EXPECT_EQ(first.caption, "Caption");
     EXPECT_EQ(first.type, static_cast<UINT>(MB_OK | MB_ICONERROR));
-    EXPECT_FALSE(hl::MessageBoxes()[1].caption.empty()) << "the application's name stands in";
+    EXPECT_FALSE(hl::Recorded().messageBoxes[1].caption.empty()) << "the application's name stands in";
 }
 
 TEST_F(Services, HelpRequestsAreRecordedAndAFailureIsReported) {
@@ -149,14 +149,14 @@ TEST_F(Services, HelpRequestsAreRecordedAndAFailureIsReported) {
     dlg.WinHelp(0, HELP_FINDER);
     dlg.WinHelp(0, HELP_QUIT);
 
-    ASSERT_EQ(hl::HelpRequests().size(), 3u);
-    EXPECT_EQ(hl::HelpRequests()[0].command, static_cast<UINT>(HELP_FINDER));
-    EXPECT_EQ(hl::HelpRequests()[0].path, "/opt/mx/Mensuratrix.html");
-    EXPECT_EQ(hl::HelpRequests()[2].command, static_cast<UINT>(HELP_QUIT));
-    ASSERT_EQ(hl::MessageBoxes().size(), 1u) << "the quit request needs nothing";
-    EXPECT_EQ(hl::MessageBoxes()[0].text, "Failed to launch help.");
-    EXPECT_EQ(hl::MessageBoxes()[0].caption, "Mensuratrix");
-    EXPECT_EQ(hl::MessageBoxes()[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+    ASSERT_EQ(hl::Recorded().helpRequests.size(), 3u);
+    EXPECT_EQ(hl::Recorded().helpRequests[0].command, static_cast<UINT>(HELP_FINDER));
+    EXPECT_EQ(hl::Recorded().helpRequests[0].path, "/opt/mx/Mensuratrix.html");
+    EXPECT_EQ(hl::Recorded().helpRequests[2].command, static_cast<UINT>(HELP_QUIT));
+    ASSERT_EQ(hl::Recorded().messageBoxes.size(), 1u) << "the quit request needs nothing";
+    EXPECT_EQ(hl::Recorded().messageBoxes[0].text, "Failed to launch help.");
+    EXPECT_EQ(hl::Recorded().messageBoxes[0].caption, "Mensuratrix");
+    EXPECT_EQ(hl::Recorded().messageBoxes[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
 }
 
 TEST_F(Services, ResourcesLoadFromTheGeneratedData) {
@@ -179,10 +179,10 @@ TEST_F(Services, PaintingRecordsWhereTheIconIsDrawn) {
         ASSERT_NE(dc.GetSafeHdc(), nullptr);
         EXPECT_TRUE(dc.DrawIcon(-15, -15, icon));
     }
-    ASSERT_EQ(hl::IconDraws().size(), 1u);
-    EXPECT_EQ(hl::IconDraws()[0].hwnd, dlg.m_hWnd);
-    EXPECT_EQ(hl::IconDraws()[0].x, -15);
-    EXPECT_EQ(hl::IconDraws()[0].icon, icon);
+    ASSERT_EQ(hl::State().iconDraws.size(), 1u);
+    EXPECT_EQ(hl::State().iconDraws[0].hwnd, dlg.m_hWnd);
+    EXPECT_EQ(hl::State().iconDraws[0].x, -15);
+    EXPECT_EQ(hl::State().iconDraws[0].icon, icon);
 }
 
 // An application whose InitInstance makes the test dialog its main window.
@@ -224,8 +224,8 @@ TEST(Application, AnEndedProcessRunsNoLoop) {
     char exe[] = "mensuratrix";
     char* argv[] = {exe, nullptr};
     EXPECT_EQ(AfxWinMain(1, argv), 1);
-    EXPECT_TRUE(hl::ExitRequested());
-    EXPECT_EQ(hl::ExitStatus(), 1);
+    EXPECT_TRUE(hl::State().exitRequested);
+    EXPECT_EQ(hl::State().exitStatus, 1);
     EXPECT_EQ(app.m_helpFilePath, "mensuratrix.html");
 }
 

@@ -40,7 +40,7 @@ bool PumpUntil(const std::function<bool()>& condition) {
 }
 
 std::optional<int> QuitMessage() {
-    return hl::QuitPosted() ? std::optional<int>(hl::QuitCode()) : std::nullopt;
+    return hl::State().quitPosted ? std::optional<int>(hl::State().quitCode) : std::nullopt;
 }
 
 void OnNextModal(std::function<void(HWND)> handler) {
@@ -72,7 +72,7 @@ bool ChooseComboItem(HWND combo, int index) {
 }
 
 bool PressTrayIcon(HWND owner, UINT id) {
-    for (const NOTIFYICONDATA& icon : hl::TrayIcons()) {
+    for (const NOTIFYICONDATA& icon : hl::State().trayIcons) {
         if (icon.hWnd == owner && icon.uID == id) {
             return hl::SendTrayMouse(id, WM_LBUTTONDOWN);
         }
@@ -110,7 +110,7 @@ ScreenState OnScreen(HWND top) {
 }
 
 RECT ScreenRect(HWND top) {
-    return hl::WindowRect(top);
+    return hl::Window(top).rect;
 }
 
 RECT WorkArea() {

@@ -14,8 +14,8 @@ protected:
     // Expects exactly one modal About box, owned by the converter window, which was disabled
     // while it was open and is enabled again.
     void ExpectOneAboutBox(mfx::INT_PTR result) const {
-        ASSERT_EQ(hl::ModalRuns().size(), 1u);
-        const hl::ModalRun& run = hl::ModalRuns()[0];
+        ASSERT_EQ(hl::Recorded().modalRuns.size(), 1u);
+        const hl::ModalRun& run = hl::Recorded().modalRuns[0];
         EXPECT_EQ(run.templateId, static_cast<mfx::UINT>(IDD_ABOUTBOX));
         EXPECT_EQ(run.owner, wnd);
         EXPECT_TRUE(run.ownerDisabledWhileOpen);
@@ -41,7 +41,7 @@ TEST_P(AboutBox, OpensModallyOverTheWindowAndCloses) {
     const AboutCase& c = GetParam();
     std::string caption;
     hl::OnNextModal([&](mfx::HWND about) {
-        caption = hl::Text(about);
+        caption = hl::Window(about).text;
         EXPECT_FALSE(hl::IsEnabled(wnd));
         if (c.closeKey == 0) {
             EXPECT_TRUE(hl::Click(hl::Control(about, IDOK)));
@@ -77,7 +77,7 @@ TEST_F(AboutHelp, OtherSystemCommandsKeepTheirDefaultProcessing) {
     EXPECT_TRUE(hl::IsMinimized(wnd));
     ASSERT_TRUE(hl::RestoreFromTaskbar(wnd));
     EXPECT_FALSE(hl::IsMinimized(wnd));
-    EXPECT_TRUE(hl::ModalRuns().empty());
+    EXPECT_TRUE(hl::Recorded().modalRuns.empty());
 }
 
 TEST_F(AboutHelp, TheHelpButtonAndF1AskForTheHelpTopics) {
@@ -85,8 +85,8 @@ TEST_F(AboutHelp, TheHelpButtonAndF1AskForTheHelpTopics) {
     ASSERT_TRUE(hl::ClickInto(Ctl(IDC_INPUT)));
     ASSERT_TRUE(hl::PressKey(VK_F1));
 
-    ASSERT_EQ(hl::HelpRequests().size(), 2u);
-    for (const hl::HelpRequest& request : hl::HelpRequests()) {
+    ASSERT_EQ(hl::Recorded().helpRequests.size(), 2u);
+    for (const hl::HelpRequest& request : hl::Recorded().helpRequests) {
         EXPECT_EQ(request.command, static_cast<mfx::UINT>(HELP_FINDER));
         EXPECT_EQ(request.data, 0u);
         EXPECT_EQ(request.hwnd, wnd);
@@ -99,29 +99,29 @@ TEST_F(AboutHelp, F1WithAModifierHeldAsksForNoHelp) {
          {hl::Modifiers{.shift = true}, hl::Modifiers{.ctrl = true}, hl::Modifiers{.alt = true}}) {
         hl::PressKey(VK_F1, modifiers);
     }
-    EXPECT_TRUE(hl::HelpRequests().empty());
+    EXPECT_TRUE(hl::Recorded().helpRequests.empty());
 }
 
 TEST_F(AboutHelp, F1InTheAboutBoxAsksForHelpToo) {
     hl::OnNextModal([](mfx::HWND) { EXPECT_TRUE(hl::PressKey(VK_F1)); });
     ASSERT_TRUE(hl::ChooseMenuCommand(wnd, ID_ABOUT));
 
-    ASSERT_EQ(hl::HelpRequests().size(), 1u);
-    EXPECT_EQ(hl::HelpRequests()[0].command, static_cast<mfx::UINT>(HELP_FINDER));
+    ASSERT_EQ(hl::Recorded().helpRequests.size(), 1u);
+    EXPECT_EQ(hl::Recorded().helpRequests[0].command, static_cast<mfx::UINT>(HELP_FINDER));
 }
 
 TEST_F(AboutHelp, AHelpPageThatCannotBeOpenedIsReported) {
     hl::SetHelpFails(true);
     ASSERT_TRUE(Click(ID_HELP));
-    ASSERT_EQ(hl::MessageBoxes().size(), 1u);
-    EXPECT_EQ(hl::MessageBoxes()[0].text, "Failed to launch help.");
+    ASSERT_EQ(hl::Recorded().messageBoxes.size(), 1u);
+    EXPECT_EQ(hl::Recorded().messageBoxes[0].text, "Failed to launch help.");
     EXPECT_TRUE(hl::IsVisible(wnd));
 }
 
 TEST_F(AboutHelp, DestroyingTheWindowEndsTheUseOfHelp) {
     ASSERT_TRUE(Click(IDC_EXIT));
-    ASSERT_EQ(hl::HelpRequests().size(), 1u);
-    EXPECT_EQ(hl::HelpRequests()[0].command, static_cast<mfx::UINT>(HELP_QUIT));
+    ASSERT_EQ(hl::Recorded().helpRequests.size(), 1u);
+    EXPECT_EQ(hl::Recorded().helpRequests[0].command, static_cast<mfx::UINT>(HELP_QUIT));
 }
 
 } // namespace

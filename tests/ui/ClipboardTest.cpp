@@ -25,7 +25,7 @@ TEST_F(Clipboard, PastingResetsTheTargetUnitWhereTypingKeepsIt) {
     EXPECT_EQ(Selections(), (std::vector<int>{kLength, kInch, kMetre}));
     EXPECT_EQ(Result(), "0.0254");
     EXPECT_EQ(hl::Selection(Ctl(IDC_INPUT)), (std::pair<int, int>{0, 1}));
-    EXPECT_FALSE(hl::ClipboardIsOpen());
+    EXPECT_FALSE(hl::State().clipboardOpen);
     EXPECT_EQ(ClipboardBlock(), std::string("1 in", 5)); // read, never changed
 }
 
@@ -48,7 +48,7 @@ protected:
 TEST_P(Paste, TakesTheNumberAndTheUnitOfItsSymbol) {
     const PasteCase& c = GetParam();
     hl::SetClipboardText(c.clipboard);
-    const int scrolls = hl::ScrollCaretCount(Ctl(IDC_INPUT));
+    const int scrolls = hl::Window(Ctl(IDC_INPUT)).scrollCaretCount;
 
     ASSERT_TRUE(Click(IDC_PASTE));
 
@@ -58,7 +58,7 @@ TEST_P(Paste, TakesTheNumberAndTheUnitOfItsSymbol) {
     // Whatever was taken, the whole input text ends up selected and in view.
     EXPECT_EQ(hl::Selection(Ctl(IDC_INPUT)),
               (std::pair<int, int>{0, static_cast<int>(c.input.size())}));
-    EXPECT_EQ(hl::ScrollCaretCount(Ctl(IDC_INPUT)), scrolls + 1);
+    EXPECT_EQ(hl::Window(Ctl(IDC_INPUT)).scrollCaretCount, scrolls + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,7 +114,7 @@ TEST_F(Clipboard, PastingTheSameNumberAgainConvertsAgain) {
     hl::StopMessageLog();
 
     int changes = 0;
-    for (const auto& logged : hl::MessageLog()) {
+    for (const auto& logged : hl::State().log) {
         changes += logged.hwnd == wnd && logged.message == WM_COMMAND &&
                    logged.wParam == mfx::MAKEWPARAM(IDC_INPUT, EN_CHANGE);
     }
@@ -126,14 +126,14 @@ TEST_F(Clipboard, PastingTheSameNumberAgainConvertsAgain) {
 TEST_F(Clipboard, PasteWithoutTextLeavesTheInputAndItsSelectionAlone) {
     ASSERT_TRUE(Type("42"));
     const auto selection = hl::Selection(Ctl(IDC_INPUT));
-    const int scrolls = hl::ScrollCaretCount(Ctl(IDC_INPUT));
+    const int scrolls = hl::Window(Ctl(IDC_INPUT)).scrollCaretCount;
     hl::ClearClipboard();
 
     ASSERT_TRUE(Click(IDC_PASTE));
 
     EXPECT_EQ(Input(), "42");
     EXPECT_EQ(hl::Selection(Ctl(IDC_INPUT)), selection);
-    EXPECT_EQ(hl::ScrollCaretCount(Ctl(IDC_INPUT)), scrolls);
+    EXPECT_EQ(hl::Window(Ctl(IDC_INPUT)).scrollCaretCount, scrolls);
 }
 
 TEST_F(Clipboard, ABlockWithoutTerminatorIsReadOnlyToItsEnd) {
@@ -166,10 +166,10 @@ TEST_F(Clipboard, AClipboardThatFailsIsNeitherReadNorWritten) {
     ASSERT_TRUE(Click(IDC_COPY));
     hl::InjectClipboardFailures({.setData = true});
     ASSERT_TRUE(Click(IDC_COPY));
-    EXPECT_TRUE(hl::HandedOverBlocks().empty());
+    EXPECT_TRUE(hl::Recorded().handedOver.empty());
 
     hl::InjectClipboardFailures({});
-    EXPECT_FALSE(hl::ClipboardIsOpen());
+    EXPECT_FALSE(hl::State().clipboardOpen);
     // Only the clipboard's own block, if it still has one, is alive.
     EXPECT_EQ(hl::LiveGlobalBlocks(), hl::ClipboardBytes() ? 1 : 0);
 }
@@ -184,10 +184,10 @@ TEST_F(Clipboard, CopyHandsOverTheResultAndOneTerminator) {
     ASSERT_TRUE(Click(IDC_COPY));
 
     EXPECT_EQ(ClipboardBlock(), std::string("5e+006\0", 7));
-    ASSERT_EQ(hl::HandedOverBlocks().size(), 1u);
-    EXPECT_EQ(hl::HandedOverBlocks()[0].size(), 7u);
-    EXPECT_EQ(hl::ClipboardOwner(), wnd);
-    EXPECT_FALSE(hl::ClipboardIsOpen());
+    ASSERT_EQ(hl::Recorded().handedOver.size(), 1u);
+    EXPECT_EQ(hl::Recorded().handedOver[0].size(), 7u);
+    EXPECT_EQ(hl::State().clipboardOwner, wnd);
+    EXPECT_FALSE(hl::State().clipboardOpen);
 }
 
 TEST_F(Clipboard, MinimizingAndRestoringTakeTheClipboardsQuantity) {

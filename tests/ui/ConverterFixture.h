@@ -75,11 +75,11 @@ protected:
     }
 
     mfx::HWND Ctl(int id) const { return mfx::headless::Control(wnd, id); }
-    std::string Text(int id) const { return mfx::headless::Text(Ctl(id)); }
+    std::string Text(int id) const { return mfx::headless::Window(Ctl(id)).text; }
     std::string Result() const { return Text(IDC_OUTPUT); }
     std::string Input() const { return Text(IDC_INPUT); }
-    int Sel(int id) const { return mfx::headless::CurSel(Ctl(id)); }
-    std::vector<std::string> Items(int id) const { return mfx::headless::Items(Ctl(id)); }
+    int Sel(int id) const { return mfx::headless::Window(Ctl(id)).curSel; }
+    std::vector<std::string> Items(int id) const { return mfx::headless::Window(Ctl(id)).items; }
 
     bool Choose(int comboId, int index) const {
         return mfx::headless::ChooseComboItem(Ctl(comboId), index);

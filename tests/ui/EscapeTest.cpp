@@ -26,7 +26,7 @@ TEST_P(EscapeFrom, MinimizesAndTheProgramGoesOn) {
     EXPECT_TRUE(hl::Exists(wnd));
     EXPECT_TRUE(hl::IsVisible(wnd));
     EXPECT_TRUE(hl::IsMinimized(wnd));
-    EXPECT_FALSE(hl::QuitPosted());
+    EXPECT_FALSE(hl::State().quitPosted);
     // The mode is written by the exit sequence alone.
     EXPECT_EQ(dir.Read("ConvStat.Dat"), "0");
     ASSERT_TRUE(hl::ChooseMenuCommand(wnd, ID_RUN_MINIMIZED));

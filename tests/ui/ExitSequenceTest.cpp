@@ -42,11 +42,11 @@ TEST_P(ExitRunsOnce, RunsOnceWhenClosedAgainDuringItsMessageBox) {
     dlg->SendMessage(c.first.message, c.first.wParam, 0);
     hl::PumpMessages();
 
-    ASSERT_EQ(hl::MessageBoxes().size(), 1u);
-    EXPECT_EQ(hl::MessageBoxes()[0].text, "Can't open ConvStat.Dat!");
+    ASSERT_EQ(hl::Recorded().messageBoxes.size(), 1u);
+    EXPECT_EQ(hl::Recorded().messageBoxes[0].text, "Can't open ConvStat.Dat!");
     EXPECT_FALSE(hl::Exists(wnd));
-    EXPECT_TRUE(hl::QuitPosted());
-    EXPECT_EQ(hl::QuitCode(), 0);
+    EXPECT_TRUE(hl::State().quitPosted);
+    EXPECT_EQ(hl::State().quitCode, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

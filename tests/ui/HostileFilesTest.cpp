@@ -36,26 +36,26 @@ TEST_P(SpecialFiles, AsTheCatalogueItIsAFileThatCannotBeOpened) {
     ASSERT_TRUE(GetParam().make(dir.path() / "ConvData.Dat"));
     WriteState("0");
     EXPECT_FALSE(Start());
-    ASSERT_EQ(hl::MessageBoxes().size(), 1u);
-    EXPECT_EQ(hl::MessageBoxes()[0].text, "Can't open ConvData.Dat!");
-    EXPECT_EQ(hl::MessageBoxes()[0].caption, "File open error");
-    EXPECT_EQ(hl::ExitStatus(), 1);
+    ASSERT_EQ(hl::Recorded().messageBoxes.size(), 1u);
+    EXPECT_EQ(hl::Recorded().messageBoxes[0].text, "Can't open ConvData.Dat!");
+    EXPECT_EQ(hl::Recorded().messageBoxes[0].caption, "File open error");
+    EXPECT_EQ(hl::State().exitStatus, 1);
 }
 
 TEST_P(SpecialFiles, AsTheStateFileItCannotBeOpenedAtStartNorWrittenAtExit) {
     WriteFiles();
     ASSERT_TRUE(GetParam().make(dir.path() / "ConvStat.Dat"));
     ASSERT_TRUE(Start());
-    ASSERT_EQ(hl::MessageBoxes().size(), 1u);
-    EXPECT_EQ(hl::MessageBoxes()[0].text, "Can't open ConvStat.Dat!");
+    ASSERT_EQ(hl::Recorded().messageBoxes.size(), 1u);
+    EXPECT_EQ(hl::Recorded().messageBoxes[0].text, "Can't open ConvStat.Dat!");
     EXPECT_TRUE(hl::IsVisible(wnd));
 
     ASSERT_TRUE(Click(IDC_EXIT));
-    ASSERT_EQ(hl::MessageBoxes().size(), 2u);
-    EXPECT_EQ(hl::MessageBoxes()[1].text, "Can't open ConvStat.Dat!");
-    EXPECT_EQ(hl::MessageBoxes()[1].caption, "File open error");
+    ASSERT_EQ(hl::Recorded().messageBoxes.size(), 2u);
+    EXPECT_EQ(hl::Recorded().messageBoxes[1].text, "Can't open ConvStat.Dat!");
+    EXPECT_EQ(hl::Recorded().messageBoxes[1].caption, "File open error");
     EXPECT_FALSE(std::filesystem::is_regular_file(dir.path() / "ConvStat.Dat"));
-    EXPECT_TRUE(hl::QuitPosted());
+    EXPECT_TRUE(hl::State().quitPosted);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFiles,
@@ -76,7 +76,7 @@ TEST_F(ConverterTest, AHugeStateFileGivesItsModeFromItsFirstBytes) {
     WriteState("1");
     Lengthen(dir.path() / "ConvStat.Dat", std::uintmax_t{4} << 30);
     ASSERT_TRUE(Start());
-    EXPECT_TRUE(hl::MessageBoxes().empty());
+    EXPECT_TRUE(hl::Recorded().messageBoxes.empty());
     EXPECT_TRUE(hl::IsMinimized(wnd));
     ASSERT_TRUE(Click(IDC_EXIT));
     EXPECT_EQ(dir.Read("ConvStat.Dat"), "1");
@@ -87,7 +87,7 @@ TEST_F(ConverterTest, ACatalogueWithAHugeTailLoads) {
     Lengthen(dir.path() / "ConvData.Dat", std::uintmax_t{4} << 30);
     WriteState("0");
     ASSERT_TRUE(Start());
-    EXPECT_TRUE(hl::MessageBoxes().empty());
+    EXPECT_TRUE(hl::Recorded().messageBoxes.empty());
     EXPECT_EQ(Items(IDC_CATEGORY), (std::vector<std::string>{"Length", "Temperature"}));
 }
 

@@ -36,12 +36,12 @@ TEST_P(TypedIntoAList, ChoosesTheEntryAndTheResultFollows) {
     EXPECT_EQ(Selections(), c.selections);
     EXPECT_EQ(Result(), c.result);
     // While the focus stays, the text is the user's, caret and all.
-    EXPECT_EQ(hl::Text(list), c.typed);
+    EXPECT_EQ(hl::Window(list).text, c.typed);
     EXPECT_EQ(hl::Selection(list), (std::pair<int, int>{static_cast<int>(c.typed.size()),
                                                         static_cast<int>(c.typed.size())}));
 
     ASSERT_TRUE(hl::ClickInto(Ctl(IDC_INPUT)));
-    EXPECT_EQ(hl::Text(list), c.shownAfterwards);
+    EXPECT_EQ(hl::Window(list).text, c.shownAfterwards);
     EXPECT_EQ(Selections(), c.selections);
     // The next conversion uses what the lists show.
     ASSERT_TRUE(Type("100"));

@@ -34,13 +34,13 @@ TEST_P(StateFile, DecidesTheStartAndTheCheckMarkAndIsWrittenBackAtExit) {
     ASSERT_TRUE(Start());
 
     if (c.message) {
-        ASSERT_EQ(hl::MessageBoxes().size(), 1u);
-        EXPECT_EQ(hl::MessageBoxes()[0].text, c.message->first);
-        EXPECT_EQ(hl::MessageBoxes()[0].caption, c.message->second);
-        EXPECT_EQ(hl::MessageBoxes()[0].type, static_cast<mfx::UINT>(MB_ICONERROR));
-        EXPECT_EQ(hl::MessageBoxes()[0].owner, wnd);
+        ASSERT_EQ(hl::Recorded().messageBoxes.size(), 1u);
+        EXPECT_EQ(hl::Recorded().messageBoxes[0].text, c.message->first);
+        EXPECT_EQ(hl::Recorded().messageBoxes[0].caption, c.message->second);
+        EXPECT_EQ(hl::Recorded().messageBoxes[0].type, static_cast<mfx::UINT>(MB_ICONERROR));
+        EXPECT_EQ(hl::Recorded().messageBoxes[0].owner, wnd);
     } else {
-        EXPECT_TRUE(hl::MessageBoxes().empty());
+        EXPECT_TRUE(hl::Recorded().messageBoxes.empty());
     }
     for (const mfx::UINT id :
          std::initializer_list<mfx::UINT>{ID_RUN_NORMAL, ID_RUN_MINIMIZED, ID_RUN_TRAYIZED}) {
@@ -50,8 +50,8 @@ TEST_P(StateFile, DecidesTheStartAndTheCheckMarkAndIsWrittenBackAtExit) {
     EXPECT_TRUE(hl::IsVisible(wnd));
     EXPECT_EQ(hl::IsMinimized(wnd), c.start == Start::Minimized);
     // A window minimized during its initialisation is not centred.
-    EXPECT_EQ(hl::WasCentred(wnd), c.start != Start::Minimized);
-    const auto timers = hl::PendingTimers();
+    EXPECT_EQ(hl::Window(wnd).centred, c.start != Start::Minimized);
+    const auto timers = hl::State().timers;
     if (c.start == Start::Tray) {
         ASSERT_EQ(timers.size(), 1u);
         EXPECT_EQ(timers[0].hwnd, wnd);
@@ -59,13 +59,13 @@ TEST_P(StateFile, DecidesTheStartAndTheCheckMarkAndIsWrittenBackAtExit) {
         EXPECT_EQ(timers[0].elapse, 1u);
         hl::TickTimers();
         EXPECT_FALSE(hl::IsVisible(wnd));
-        EXPECT_EQ(hl::TrayIcons().size(), 1u);
-        EXPECT_TRUE(hl::PendingTimers().empty());
+        EXPECT_EQ(hl::State().trayIcons.size(), 1u);
+        EXPECT_TRUE(hl::State().timers.empty());
         ASSERT_TRUE(hl::SendTrayMouse(1, WM_LBUTTONDOWN));
     } else {
         EXPECT_TRUE(timers.empty());
     }
-    EXPECT_TRUE(hl::TrayIcons().empty());
+    EXPECT_TRUE(hl::State().trayIcons.empty());
 
     if (hl::IsMinimized(wnd)) {
         ASSERT_TRUE(hl::RestoreFromTaskbar(wnd));
@@ -102,8 +102,8 @@ TEST_F(ConverterTest, AMinimizedStartRestoresAtTheTemplatesPlace) {
     ASSERT_TRUE(hl::RestoreFromTaskbar(wnd));
 
     EXPECT_FALSE(hl::IsMinimized(wnd));
-    EXPECT_EQ(hl::WindowRect(wnd).left, 0);
-    EXPECT_EQ(hl::WindowRect(wnd).top, 0);
+    EXPECT_EQ(hl::Window(wnd).rect.left, 0);
+    EXPECT_EQ(hl::Window(wnd).rect.top, 0);
 }
 
 class RunModes : public ConverterTest {
@@ -124,8 +124,8 @@ TEST_F(RunModes, RunCommandsMoveOnlyTheCheckMark) {
     // Nothing changes now: no tray, no minimizing, no timer, nothing written.
     EXPECT_TRUE(hl::IsVisible(wnd));
     EXPECT_FALSE(hl::IsMinimized(wnd));
-    EXPECT_TRUE(hl::TrayIcons().empty());
-    EXPECT_TRUE(hl::PendingTimers().empty());
+    EXPECT_TRUE(hl::State().trayIcons.empty());
+    EXPECT_TRUE(hl::State().timers.empty());
     EXPECT_EQ(dir.Read("ConvStat.Dat"), "0");
 
     ASSERT_TRUE(hl::ChooseMenuCommand(wnd, ID_RUN_NORMAL));
@@ -139,7 +139,7 @@ TEST_F(RunModes, ThePutToTrayButtonRegistersTheIconAndHidesTheWindow) {
     ASSERT_TRUE(Click(IDC_TRAY));
 
     EXPECT_FALSE(hl::IsVisible(wnd));
-    const auto icons = hl::TrayIcons();
+    const auto icons = hl::State().trayIcons;
     ASSERT_EQ(icons.size(), 1u);
     EXPECT_EQ(icons[0].cbSize, 88u);
     EXPECT_EQ(icons[0].hWnd, wnd);
@@ -157,15 +157,15 @@ TEST_F(RunModes, OnlyThePressOfTheLeftButtonBringsTheWindowBack) {
                                                                   WM_RBUTTONUP, WM_LBUTTONUP}) {
         ASSERT_TRUE(hl::SendTrayMouse(1, mouse));
         EXPECT_FALSE(hl::IsVisible(wnd)) << "mouse message " << mouse;
-        EXPECT_EQ(hl::TrayIcons().size(), 1u);
+        EXPECT_EQ(hl::State().trayIcons.size(), 1u);
     }
 
     ASSERT_TRUE(hl::SendTrayMouse(1, WM_LBUTTONDOWN));
 
     EXPECT_TRUE(hl::IsVisible(wnd));
-    EXPECT_TRUE(hl::TrayIcons().empty());
-    ASSERT_FALSE(hl::TrayCalls().empty());
-    const hl::TrayCall& deletion = hl::TrayCalls().back();
+    EXPECT_TRUE(hl::State().trayIcons.empty());
+    ASSERT_FALSE(hl::Recorded().trayCalls.empty());
+    const hl::TrayCall& deletion = hl::Recorded().trayCalls.back();
     EXPECT_EQ(deletion.message, static_cast<mfx::DWORD>(NIM_DELETE));
     EXPECT_EQ(deletion.record.cbSize, 88u);
     EXPECT_EQ(deletion.record.uID, 1u);
@@ -182,12 +182,12 @@ TEST_F(RunModes, EnterInTheInputFieldPutsTheWindowIntoTheTray) {
 
     // The dialog manager's DM_GETDEFID shares its number with the tray callback and must get
     // through to the default handling.
-    const auto& log = hl::MessageLog();
-    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [this](const hl::LoggedMessage& m) {
+    const auto& log = hl::State().log;
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [this](const mfx::model::Message& m) {
         return m.hwnd == wnd && m.message == WM_USER && m.lParam == 0;
     }));
     EXPECT_FALSE(hl::IsVisible(wnd));
-    EXPECT_EQ(hl::TrayIcons().size(), 1u);
+    EXPECT_EQ(hl::State().trayIcons.size(), 1u);
 }
 
 TEST_F(RunModes, AWindowTheTrayRefusesIsMinimizedInstead) {
@@ -198,13 +198,13 @@ TEST_F(RunModes, AWindowTheTrayRefusesIsMinimizedInstead) {
     // Out of the way, and still on the taskbar to be brought back from.
     EXPECT_TRUE(hl::IsVisible(wnd));
     EXPECT_TRUE(hl::IsMinimized(wnd));
-    EXPECT_TRUE(hl::TrayIcons().empty());
+    EXPECT_TRUE(hl::State().trayIcons.empty());
     ASSERT_TRUE(hl::RestoreFromTaskbar(wnd));
     EXPECT_FALSE(hl::IsMinimized(wnd));
     // Not in the tray, so the exit deletes no icon; the run mode is the user's, untouched.
     ASSERT_TRUE(Click(IDC_EXIT));
     EXPECT_TRUE(
-        std::none_of(hl::TrayCalls().begin(), hl::TrayCalls().end(), [](const hl::TrayCall& call) {
+        std::none_of(hl::Recorded().trayCalls.begin(), hl::Recorded().trayCalls.end(), [](const hl::TrayCall& call) {
             return call.message == static_cast<mfx::DWORD>(NIM_DELETE);
         }));
     EXPECT_EQ(dir.Read("ConvStat.Dat"), "0");
@@ -222,8 +222,8 @@ TEST_F(RunModes, TheTrayStartOfATrayThatRefusesStartsMinimizedAndKeepsTheMode) {
 
     EXPECT_TRUE(hl::IsVisible(wnd));
     EXPECT_TRUE(hl::IsMinimized(wnd));
-    EXPECT_TRUE(hl::TrayIcons().empty());
-    EXPECT_TRUE(hl::PendingTimers().empty());
+    EXPECT_TRUE(hl::State().trayIcons.empty());
+    EXPECT_TRUE(hl::State().timers.empty());
     EXPECT_TRUE(hl::IsMenuChecked(wnd, ID_RUN_TRAYIZED));
     ASSERT_TRUE(hl::RestoreFromTaskbar(wnd));
     ASSERT_TRUE(Click(IDC_EXIT));
@@ -244,21 +244,21 @@ TEST_F(RunModes, PutToTrayBeforeTheTrayStartsTimerKeepsOneIconAndTheExitRemovesI
     hl::TickTimers();
 
     EXPECT_FALSE(hl::IsVisible(wnd));
-    EXPECT_EQ(hl::TrayIcons().size(), 1u);
+    EXPECT_EQ(hl::State().trayIcons.size(), 1u);
     dlg->SendMessage(WM_CLOSE);
-    EXPECT_TRUE(hl::TrayIcons().empty());
+    EXPECT_TRUE(hl::State().trayIcons.empty());
     EXPECT_EQ(dir.Read("ConvStat.Dat"), "2");
 }
 
 TEST_F(RunModes, ARestartedShellGetsTheIconAgain) {
     hl::RestartShell();
-    EXPECT_TRUE(hl::TrayIcons().empty()); // not in the tray: nothing to add
+    EXPECT_TRUE(hl::State().trayIcons.empty()); // not in the tray: nothing to add
 
     ASSERT_TRUE(Click(IDC_TRAY));
     hl::RestartShell();
 
-    ASSERT_EQ(hl::TrayIcons().size(), 1u);
-    EXPECT_EQ(hl::TrayIcons()[0].uID, 1u);
+    ASSERT_EQ(hl::State().trayIcons.size(), 1u);
+    EXPECT_EQ(hl::State().trayIcons[0].uID, 1u);
     EXPECT_FALSE(hl::IsVisible(wnd));
     ASSERT_TRUE(hl::SendTrayMouse(1, WM_LBUTTONDOWN));
     EXPECT_TRUE(hl::IsVisible(wnd));
@@ -271,7 +271,7 @@ TEST_F(RunModes, AShellThatComesBackWithoutATrayGivesTheWindowBack) {
     hl::RestartShell();
 
     EXPECT_TRUE(hl::IsVisible(wnd));
-    EXPECT_TRUE(hl::TrayIcons().empty());
+    EXPECT_TRUE(hl::State().trayIcons.empty());
 }
 
 TEST_F(RunModes, ClosingFromOutsideWhileInTheTrayLeavesNoIconBehind) {
@@ -281,7 +281,7 @@ TEST_F(RunModes, ClosingFromOutsideWhileInTheTrayLeavesNoIconBehind) {
     dlg->SendMessage(WM_CLOSE);
 
     EXPECT_FALSE(hl::Exists(wnd));
-    EXPECT_TRUE(hl::TrayIcons().empty());
+    EXPECT_TRUE(hl::State().trayIcons.empty());
     EXPECT_EQ(dir.Read("ConvStat.Dat"), "1");
 }
 
@@ -291,12 +291,12 @@ TEST_F(RunModes, AStateFileThatCannotBeWrittenIsReportedAndTheExitGoesOn) {
 
     ASSERT_TRUE(Click(IDC_EXIT));
 
-    ASSERT_EQ(hl::MessageBoxes().size(), 1u);
-    EXPECT_EQ(hl::MessageBoxes()[0].text, "Can't open ConvStat.Dat!");
-    EXPECT_EQ(hl::MessageBoxes()[0].caption, "File open error");
-    EXPECT_EQ(hl::MessageBoxes()[0].type, static_cast<mfx::UINT>(MB_ICONERROR));
+    ASSERT_EQ(hl::Recorded().messageBoxes.size(), 1u);
+    EXPECT_EQ(hl::Recorded().messageBoxes[0].text, "Can't open ConvStat.Dat!");
+    EXPECT_EQ(hl::Recorded().messageBoxes[0].caption, "File open error");
+    EXPECT_EQ(hl::Recorded().messageBoxes[0].type, static_cast<mfx::UINT>(MB_ICONERROR));
     EXPECT_FALSE(hl::Exists(wnd));
-    EXPECT_TRUE(hl::QuitPosted());
+    EXPECT_TRUE(hl::State().quitPosted);
 }
 
 } // namespace

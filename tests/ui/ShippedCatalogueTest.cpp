@@ -19,7 +19,7 @@ TEST_F(ConverterTest, TheShippedCatalogueLoadsAndConverts) {
     const std::string catalogue = ShippedCatalogue();
     ASSERT_FALSE(catalogue.empty());
     StartNormally(catalogue);
-    EXPECT_TRUE(hl::MessageBoxes().empty());
+    EXPECT_TRUE(hl::Recorded().messageBoxes.empty());
 
     const auto categories = Items(IDC_CATEGORY);
     EXPECT_EQ(categories.size(), 56u);
@@ -35,7 +35,7 @@ TEST_F(ConverterTest, TheShippedCatalogueLoadsAndConverts) {
 
     // Texts are single-byte: the micro sign is the byte 0xB5.
     ASSERT_TRUE(Type("3 \xB5m"));
-    EXPECT_EQ(hl::Items(Ctl(IDC_FROM_UNIT))[static_cast<std::size_t>(Sel(IDC_FROM_UNIT))],
+    EXPECT_EQ(hl::Window(Ctl(IDC_FROM_UNIT)).items[static_cast<std::size_t>(Sel(IDC_FROM_UNIT))],
               "micrometre (\xB5m)");
     EXPECT_EQ(Result(), "3e-006");
 }
@@ -55,7 +55,7 @@ TEST_F(ConverterTest, ACategoryNameTypedWithBlanksChoosesItsCategory) {
     ASSERT_TRUE(hl::SelectAll(list));
     ASSERT_TRUE(hl::TypeText(list, "mass concentration"));
     EXPECT_EQ(Sel(IDC_CATEGORY), static_cast<int>(wanted - categories.begin()));
-    EXPECT_EQ(hl::Items(Ctl(IDC_FROM_UNIT)).front(), "gram per litre (g/L)");
+    EXPECT_EQ(hl::Window(Ctl(IDC_FROM_UNIT)).items.front(), "gram per litre (g/L)");
 }
 
 } // namespace

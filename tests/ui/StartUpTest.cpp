@@ -35,15 +35,15 @@ TEST_F(StartUp, ComesUpCentredAndVisibleWithTheFocusInTheInputField) {
 
     EXPECT_TRUE(hl::IsVisible(wnd));
     EXPECT_FALSE(hl::IsMinimized(wnd));
-    EXPECT_TRUE(hl::WasCentred(wnd));
+    EXPECT_TRUE(hl::Window(wnd).centred);
     EXPECT_EQ(hl::Focus(), Ctl(IDC_INPUT));
     EXPECT_EQ(app.m_pMainWnd, dlg.get());
-    EXPECT_EQ(hl::Text(wnd), "The Mensuratrix");
-    EXPECT_NE(hl::WindowIcon(wnd, true), nullptr);
-    EXPECT_EQ(hl::WindowIcon(wnd, true), hl::WindowIcon(wnd, false));
+    EXPECT_EQ(hl::Window(wnd).text, "The Mensuratrix");
+    EXPECT_NE(hl::Window(wnd).bigIcon, nullptr);
+    EXPECT_EQ(hl::Window(wnd).bigIcon, hl::Window(wnd).smallIcon);
     // The main window handles ID_HELP, so the Help button stays.
     EXPECT_TRUE(hl::IsVisible(Ctl(ID_HELP)));
-    EXPECT_TRUE(hl::MessageBoxes().empty());
+    EXPECT_TRUE(hl::Recorded().messageBoxes.empty());
 }
 
 TEST_F(StartUp, AddsTheAboutItemToTheSystemMenu) {
@@ -72,8 +72,8 @@ TEST_F(StartUp, AnEmptyOrMissingAboutStringAddsNeitherSeparatorNorItem) {
         }));
         // The menu bar's About still opens the box.
         EXPECT_TRUE(hl::ChooseMenuCommand(wnd, ID_ABOUT));
-        ASSERT_EQ(hl::ModalRuns().size(), 1u);
-        EXPECT_EQ(hl::ModalRuns()[0].templateId, static_cast<mfx::UINT>(IDD_ABOUTBOX));
+        ASSERT_EQ(hl::Recorded().modalRuns.size(), 1u);
+        EXPECT_EQ(hl::Recorded().modalRuns[0].templateId, static_cast<mfx::UINT>(IDD_ABOUTBOX));
     }
 }
 
@@ -83,7 +83,7 @@ TEST_F(StartUp, TakesAQuantityFromTheClipboardWhenFirstShownButNotBeforeTheLists
 
     // The WM_SIZE of creation comes before the controls are bound and takes nothing; the first
     // showing takes the quantity once.
-    EXPECT_EQ(hl::ClipboardOpenCount(), 1);
+    EXPECT_EQ(hl::State().clipboardOpens, 1);
     EXPECT_EQ(Input(), "12.5");
     EXPECT_EQ(Selections(), (std::vector<int>{kLength, kKilometre, kMetre}));
     EXPECT_EQ(Result(), "12500");
@@ -98,7 +98,7 @@ TEST_F(StartUp, RunsCreationInitialisationAndShowingInThatOrder) {
     hl::StopMessageLog();
 
     std::vector<mfx::UINT> order;
-    for (const auto& logged : hl::MessageLog()) {
+    for (const auto& logged : hl::State().log) {
         if (logged.hwnd == wnd && (logged.message == WM_CREATE || logged.message == WM_INITDIALOG ||
                                    logged.message == WM_SHOWWINDOW)) {
             order.push_back(logged.message);
@@ -124,13 +124,13 @@ TEST_P(FailedLoad, ShowsItsMessageAndEndsWithStatusOneWithoutShowingTheWindow) {
 
     EXPECT_FALSE(Start());
 
-    ASSERT_EQ(hl::MessageBoxes().size(), 1u);
-    EXPECT_EQ(hl::MessageBoxes()[0].text, c.text);
-    EXPECT_EQ(hl::MessageBoxes()[0].caption, c.caption);
-    EXPECT_EQ(hl::MessageBoxes()[0].type, static_cast<mfx::UINT>(MB_ICONERROR));
-    EXPECT_FALSE(hl::MessageBoxes()[0].ownerVisible);
-    EXPECT_TRUE(hl::ExitRequested());
-    EXPECT_EQ(hl::ExitStatus(), 1);
+    ASSERT_EQ(hl::Recorded().messageBoxes.size(), 1u);
+    EXPECT_EQ(hl::Recorded().messageBoxes[0].text, c.text);
+    EXPECT_EQ(hl::Recorded().messageBoxes[0].caption, c.caption);
+    EXPECT_EQ(hl::Recorded().messageBoxes[0].type, static_cast<mfx::UINT>(MB_ICONERROR));
+    EXPECT_FALSE(hl::Recorded().messageBoxes[0].ownerVisible);
+    EXPECT_TRUE(hl::State().exitRequested);
+    EXPECT_EQ(hl::State().exitStatus, 1);
     for (mfx::HWND top : hl::TopLevelWindows()) {
         EXPECT_FALSE(hl::IsVisible(top));
     }
@@ -175,12 +175,12 @@ TEST_P(ExitSequence, WritesTheRunModeDestroysTheWindowAndEndsTheLoop) {
     EXPECT_FALSE(hl::Exists(wnd));
     EXPECT_EQ(dlg->m_hWnd, nullptr);
     EXPECT_EQ(app.m_pMainWnd, nullptr);
-    EXPECT_TRUE(hl::QuitPosted());
-    EXPECT_EQ(hl::QuitCode(), 0);
-    EXPECT_FALSE(hl::ExitRequested());
-    ASSERT_FALSE(hl::HelpRequests().empty());
-    EXPECT_EQ(hl::HelpRequests().back().command, static_cast<mfx::UINT>(HELP_QUIT));
-    EXPECT_TRUE(hl::MessageBoxes().empty());
+    EXPECT_TRUE(hl::State().quitPosted);
+    EXPECT_EQ(hl::State().quitCode, 0);
+    EXPECT_FALSE(hl::State().exitRequested);
+    ASSERT_FALSE(hl::Recorded().helpRequests.empty());
+    EXPECT_EQ(hl::Recorded().helpRequests.back().command, static_cast<mfx::UINT>(HELP_QUIT));
+    EXPECT_TRUE(hl::Recorded().messageBoxes.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, ExitSequence,
@@ -196,7 +196,7 @@ TEST_F(StartUp, EscapeMinimizesTheWindowInsteadOfHidingIt) {
     EXPECT_TRUE(hl::IsVisible(wnd));
     EXPECT_TRUE(hl::IsMinimized(wnd));
     EXPECT_TRUE(hl::Exists(wnd));
-    EXPECT_TRUE(hl::TrayIcons().empty());
+    EXPECT_TRUE(hl::State().trayIcons.empty());
     ASSERT_TRUE(hl::RestoreFromTaskbar(wnd));
     EXPECT_FALSE(hl::IsMinimized(wnd));
 }
@@ -204,25 +204,25 @@ TEST_F(StartUp, EscapeMinimizesTheWindowInsteadOfHidingIt) {
 TEST_F(StartUp, PaintsTheIconCentredWhileMinimized) {
     StartNormally();
     hl::Paint(wnd);
-    EXPECT_TRUE(hl::IconDraws().empty());
+    EXPECT_TRUE(hl::State().iconDraws.empty());
 
     ASSERT_TRUE(Click(IDC_MINIMIZE));
     hl::Paint(wnd);
 
-    ASSERT_EQ(hl::IconDraws().size(), 1u);
+    ASSERT_EQ(hl::State().iconDraws.size(), 1u);
     mfx::RECT client;
     dlg->GetClientRect(&client);
     const int cx = mfx::GetSystemMetrics(SM_CXICON);
     const int cy = mfx::GetSystemMetrics(SM_CYICON);
-    EXPECT_EQ(hl::IconDraws()[0].x, static_cast<int>(client.right - client.left - cx + 1) / 2);
-    EXPECT_EQ(hl::IconDraws()[0].y, static_cast<int>(client.bottom - client.top - cy + 1) / 2);
-    EXPECT_EQ(hl::IconDraws()[0].icon, hl::WindowIcon(wnd, true));
+    EXPECT_EQ(hl::State().iconDraws[0].x, static_cast<int>(client.right - client.left - cx + 1) / 2);
+    EXPECT_EQ(hl::State().iconDraws[0].y, static_cast<int>(client.bottom - client.top - cy + 1) / 2);
+    EXPECT_EQ(hl::State().iconDraws[0].icon, hl::Window(wnd).bigIcon);
 }
 
 TEST_F(StartUp, DragsWithTheProgramIcon) {
     StartNormally();
     EXPECT_EQ(dlg->SendMessage(WM_QUERYDRAGICON),
-              reinterpret_cast<mfx::LRESULT>(hl::WindowIcon(wnd, true)));
+              reinterpret_cast<mfx::LRESULT>(hl::Window(wnd).bigIcon));
 }
 
 TEST_F(StartUp, TheSessionsEndKeepsTheRunMode) {

@@ -30,7 +30,7 @@ protected:
     }
 
     static int RowStartingWith(mfx::HWND table, std::string_view start) {
-        const auto items = hl::Items(hl::Control(table, IDC_TABLE));
+        const auto items = hl::Window(hl::Control(table, IDC_TABLE)).items;
         const auto it = std::find_if(items.begin(), items.end(), [&](const std::string& row) {
             return row.starts_with(start);
         });
@@ -54,26 +54,26 @@ class TableContent : public Tables, public ::testing::WithParamInterface<TableCa
 TEST_P(TableContent, OpensWithEveryRowInOrderAndNoneSelected) {
     const TableCase& c = GetParam();
     WithTable(c.command, [&](mfx::HWND table) {
-        EXPECT_EQ(hl::TemplateId(table), c.templateId);
-        EXPECT_EQ(hl::Text(table), c.title);
+        EXPECT_EQ(hl::Window(table).dialogTemplate->id, c.templateId);
+        EXPECT_EQ(hl::Window(table).text, c.title);
         EXPECT_FALSE(hl::IsEnabled(wnd));
         const mfx::HWND list = hl::Control(table, IDC_TABLE);
         const std::string text = mfx::LoadString(c.textId);
         EXPECT_EQ(text, Joined(c.expected));
         EXPECT_EQ(text.size(), c.bytes);
         const auto rows = mx::SplitTableText(text);
-        EXPECT_EQ(hl::Items(list), std::vector<std::string>(rows.begin(), rows.end()));
-        EXPECT_EQ(hl::Items(list).size(), c.rows);
-        EXPECT_EQ(hl::CurSel(list), -1);
+        EXPECT_EQ(hl::Window(list).items, std::vector<std::string>(rows.begin(), rows.end()));
+        EXPECT_EQ(hl::Window(list).items.size(), c.rows);
+        EXPECT_EQ(hl::Window(list).curSel, -1);
         // The Exit button has the focus.
         EXPECT_EQ(hl::Focus(), hl::Control(table, IDOK));
     });
 
-    ASSERT_EQ(hl::ModalRuns().size(), 1u);
-    EXPECT_EQ(hl::ModalRuns()[0].owner, wnd);
-    EXPECT_TRUE(hl::ModalRuns()[0].ownerDisabledWhileOpen);
-    EXPECT_TRUE(hl::ModalRuns()[0].centred);
-    EXPECT_EQ(hl::ModalRuns()[0].result, IDCANCEL);
+    ASSERT_EQ(hl::Recorded().modalRuns.size(), 1u);
+    EXPECT_EQ(hl::Recorded().modalRuns[0].owner, wnd);
+    EXPECT_TRUE(hl::Recorded().modalRuns[0].ownerDisabledWhileOpen);
+    EXPECT_TRUE(hl::Recorded().modalRuns[0].centred);
+    EXPECT_EQ(hl::Recorded().modalRuns[0].result, IDCANCEL);
     EXPECT_TRUE(hl::IsEnabled(wnd));
 }
 
@@ -107,17 +107,17 @@ TEST_P(TableCopy, PutsTheSelectedRowsValueOnTheClipboard) {
         ASSERT_TRUE(hl::SelectListItem(hl::Control(table, IDC_TABLE), row));
         ASSERT_TRUE(hl::Click(hl::Control(table, IDC_COPY)));
         EXPECT_EQ(ClipboardBlock(), c.value + '\0');
-        EXPECT_EQ(hl::ClipboardOwner(), table);
+        EXPECT_EQ(hl::State().clipboardOwner, table);
         // Again: the same value, and the dialog stays open.
         ASSERT_TRUE(hl::Click(hl::Control(table, IDC_COPY)));
         EXPECT_TRUE(hl::Exists(table));
     });
 
-    ASSERT_EQ(hl::HandedOverBlocks().size(), 2u);
-    for (const auto& block : hl::HandedOverBlocks()) {
+    ASSERT_EQ(hl::Recorded().handedOver.size(), 2u);
+    for (const auto& block : hl::Recorded().handedOver) {
         EXPECT_EQ(std::string(block.begin(), block.end()), c.value + '\0');
     }
-    EXPECT_FALSE(hl::ClipboardIsOpen());
+    EXPECT_FALSE(hl::State().clipboardOpen);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,7 +145,7 @@ TEST_F(Tables, CopyWithNoRowSelectedLeavesTheClipboardAlone) {
     });
 
     EXPECT_EQ(ClipboardBlock(), std::string("keep me", 8));
-    EXPECT_EQ(hl::HandedOverBlocks().size(), 1u);
+    EXPECT_EQ(hl::Recorded().handedOver.size(), 1u);
 }
 
 TEST_F(Tables, ADoubleClickNeitherCopiesNorCloses) {
@@ -159,17 +159,17 @@ TEST_F(Tables, ADoubleClickNeitherCopiesNorCloses) {
 
 TEST_F(Tables, EnterRightAfterOpeningEndsTheDialog) {
     WithTable(ID_TABLES_ASTRONOMICAL, [](mfx::HWND) { EXPECT_TRUE(hl::PressKey(VK_RETURN)); });
-    ASSERT_EQ(hl::ModalRuns().size(), 1u);
-    EXPECT_EQ(hl::ModalRuns()[0].result, IDOK);
-    EXPECT_FALSE(hl::ModalRuns()[0].leftOpen);
+    ASSERT_EQ(hl::Recorded().modalRuns.size(), 1u);
+    EXPECT_EQ(hl::Recorded().modalRuns[0].result, IDOK);
+    EXPECT_FALSE(hl::Recorded().modalRuns[0].leftOpen);
 }
 
 TEST_F(Tables, OpeningAgainShowsTheWholeListWithNoSelection) {
     for (int round = 0; round < 2; ++round) {
         WithTable(ID_TABLES_PREFIXES, [&](mfx::HWND table) {
             const mfx::HWND list = hl::Control(table, IDC_TABLE);
-            EXPECT_EQ(hl::Items(list).size(), 16u);
-            EXPECT_EQ(hl::CurSel(list), -1);
+            EXPECT_EQ(hl::Window(list).items.size(), 16u);
+            EXPECT_EQ(hl::Window(list).curSel, -1);
             ASSERT_TRUE(hl::SelectListItem(list, 5));
         });
     }
@@ -178,11 +178,11 @@ TEST_F(Tables, OpeningAgainShowsTheWholeListWithNoSelection) {
 TEST_F(Tables, AMissingTextOpensAnEmptyListUnderItsTitle) {
     hl::OverrideString(IDS_SI_PREFIXES, std::nullopt);
     WithTable(ID_TABLES_PREFIXES, [](mfx::HWND table) {
-        EXPECT_EQ(hl::Text(table), "SI Prefixes");
-        EXPECT_TRUE(hl::Items(hl::Control(table, IDC_TABLE)).empty());
+        EXPECT_EQ(hl::Window(table).text, "SI Prefixes");
+        EXPECT_TRUE(hl::Window(hl::Control(table, IDC_TABLE)).items.empty());
         EXPECT_TRUE(hl::Click(hl::Control(table, IDC_COPY)));
     });
-    EXPECT_TRUE(hl::HandedOverBlocks().empty());
+    EXPECT_TRUE(hl::Recorded().handedOver.empty());
 }
 
 } // namespace

@@ -16,7 +16,7 @@ protected:
         ASSERT_TRUE(hl::ChooseMenuCommand(wnd, ID_RUN_MINIMIZED));
         ASSERT_TRUE(Click(IDC_TRAY));
         ASSERT_FALSE(hl::IsVisible(wnd));
-        ASSERT_EQ(hl::TrayIcons().size(), 1u);
+        ASSERT_EQ(hl::State().trayIcons.size(), 1u);
     }
     // The right button pressed and released on the icon.
     static void RightClickIcon() {
@@ -27,11 +27,11 @@ protected:
 
 TEST_F(TrayMenu, OpensOnTheRightButtonsReleaseWithRestoreAndExit) {
     ASSERT_TRUE(hl::SendTrayMouse(1, WM_RBUTTONDOWN));
-    EXPECT_TRUE(hl::PopupMenus().empty());
+    EXPECT_TRUE(hl::Recorded().popupMenus.empty());
     ASSERT_TRUE(hl::SendTrayMouse(1, WM_RBUTTONUP));
 
-    ASSERT_EQ(hl::PopupMenus().size(), 1u);
-    const hl::PopupMenuRecord& menu = hl::PopupMenus()[0];
+    ASSERT_EQ(hl::Recorded().popupMenus.size(), 1u);
+    const hl::PopupMenuRecord& menu = hl::Recorded().popupMenus[0];
     EXPECT_EQ(menu.owner, wnd);
     EXPECT_EQ(menu.menuId, static_cast<mfx::UINT>(IDR_TRAYMENU));
     ASSERT_EQ(menu.entries.size(), 2u);
@@ -41,7 +41,7 @@ TEST_F(TrayMenu, OpensOnTheRightButtonsReleaseWithRestoreAndExit) {
     EXPECT_EQ(menu.entries[1].id, static_cast<mfx::UINT>(ID_TRAY_EXIT));
     // Dismissed: nothing changes.
     EXPECT_FALSE(hl::IsVisible(wnd));
-    EXPECT_EQ(hl::TrayIcons().size(), 1u);
+    EXPECT_EQ(hl::State().trayIcons.size(), 1u);
 }
 
 TEST_F(TrayMenu, RestoreBringsTheWindowBackAsTheLeftPressDoes) {
@@ -51,11 +51,11 @@ TEST_F(TrayMenu, RestoreBringsTheWindowBackAsTheLeftPressDoes) {
 
     EXPECT_TRUE(hl::IsVisible(wnd));
     EXPECT_FALSE(hl::IsMinimized(wnd));
-    EXPECT_TRUE(hl::TrayIcons().empty());
+    EXPECT_TRUE(hl::State().trayIcons.empty());
     EXPECT_EQ(Input(), "3"); // shown again, so the clipboard's quantity is taken
     // Out of the tray: the exit has no icon to delete.
     const auto deletes = [] {
-        return std::count_if(hl::TrayCalls().begin(), hl::TrayCalls().end(), [](const auto& c) {
+        return std::count_if(hl::Recorded().trayCalls.begin(), hl::Recorded().trayCalls.end(), [](const auto& c) {
             return c.message == static_cast<mfx::DWORD>(NIM_DELETE);
         });
     };
@@ -69,11 +69,11 @@ TEST_F(TrayMenu, ExitRunsTheExitSequence) {
     RightClickIcon();
 
     EXPECT_FALSE(hl::Exists(wnd));
-    EXPECT_TRUE(hl::QuitPosted());
-    EXPECT_EQ(hl::QuitCode(), 0);
+    EXPECT_TRUE(hl::State().quitPosted);
+    EXPECT_EQ(hl::State().quitCode, 0);
     EXPECT_EQ(dir.Read("ConvStat.Dat"), "1");
-    EXPECT_TRUE(hl::TrayIcons().empty());
-    EXPECT_TRUE(hl::MessageBoxes().empty());
+    EXPECT_TRUE(hl::State().trayIcons.empty());
+    EXPECT_TRUE(hl::Recorded().messageBoxes.empty());
 }
 
 } // namespace
