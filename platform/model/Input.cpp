@@ -13,20 +13,29 @@ bool IsTopLevel(HWND hwnd) {
     return IsLive(hwnd) && Record(hwnd)->parent == nullptr;
 }
 
-bool IsKind(HWND hwnd, WindowKind kind) {
-    return IsLive(hwnd) && Record(hwnd)->kind == kind;
+// Whether a user can reach the window now and it is of the kind.
+bool Usable(HWND hwnd, WindowKind kind) {
+    return IsUsable(hwnd) && Record(hwnd)->kind == kind;
 }
 
-bool IsTextField(HWND hwnd) {
-    return IsKind(hwnd, WindowKind::Edit) || IsKind(hwnd, WindowKind::ComboBox);
+bool HasStyle(HWND hwnd, DWORD style) {
+    return IsLive(hwnd) && (Record(hwnd)->style & style) != 0;
 }
 
-bool IsReadOnlyEdit(HWND hwnd) {
-    return IsKind(hwnd, WindowKind::Edit) && (Record(hwnd)->style & style::kEsReadOnly) != 0;
+// An edit (not a read-only one) or a combo box's edit part that a user can type into now.
+bool IsWritable(HWND hwnd) {
+    return (Usable(hwnd, WindowKind::Edit) && !HasStyle(hwnd, style::kEsReadOnly)) ||
+           Usable(hwnd, WindowKind::ComboBox);
 }
 
 bool HasItem(HWND hwnd, int index) {
     return index >= 0 && index < static_cast<int>(Record(hwnd)->items.size());
+}
+
+// Whether the menu has the command and it is not grayed.
+bool Offers(MenuHandle* menu, UINT id) {
+    const MenuItem* item = FindCommand(menu, id);
+    return item != nullptr && (item->flags & style::kMfGrayed) == 0;
 }
 
 void FocusIfNot(HWND control) {
@@ -35,24 +44,30 @@ void FocusIfNot(HWND control) {
     }
 }
 
-// After a user's action the message loop delivers what the action posted.
-bool Done() {
+// A user's action: when the user could do it, it runs, then the message loop delivers what it
+// posted.
+template <typename Action> bool Act(bool possible, Action action) {
+    if (!possible) {
+        return false;
+    }
+    action();
     PumpMessages();
     return true;
+}
+
+// What the title bar and the taskbar do: WM_SYSCOMMAND to the top-level window.
+bool SystemCommand(HWND top, bool possible, WPARAM command) {
+    return Act(IsTopLevel(top) && possible, [&] { Deliver(top, WM_SYSCOMMAND, command, 0); });
 }
 
 } // namespace
 
 bool ClickInto(HWND control) {
-    if (!IsUsable(control) || IsTopLevel(control)) {
-        return false;
-    }
-    ChangeFocus(control);
-    return Done();
+    return Act(IsUsable(control) && !IsTopLevel(control), [&] { ChangeFocus(control); });
 }
 
 bool TypeText(HWND edit, std::string_view text) {
-    if (!IsUsable(edit) || !IsTextField(edit) || IsReadOnlyEdit(edit)) {
+    if (!IsWritable(edit)) {
         return false;
     }
     FocusIfNot(edit);
@@ -67,100 +82,82 @@ bool TypeText(HWND edit, std::string_view text) {
 }
 
 bool EditedByUser(HWND edit, std::string text, int selStart, int selEnd) {
-    if (!IsUsable(edit) || !IsTextField(edit) || IsReadOnlyEdit(edit)) {
-        return false;
-    }
-    WindowHandle* r = Record(edit);
-    r->text = std::move(text);
-    SelectionMovedByUser(edit, selStart, selEnd);
-    if (r->kind == WindowKind::Edit) {
-        Notify(edit, EN_CHANGE);
-    } else {
-        ComboTextEdited(edit);
-    }
-    return Done();
+    return Act(IsWritable(edit), [&] {
+        Record(edit)->text = std::move(text);
+        SelectionMovedByUser(edit, selStart, selEnd);
+        if (Record(edit)->kind == WindowKind::Edit) {
+            Notify(edit, EN_CHANGE);
+        } else {
+            ComboTextEdited(edit);
+        }
+    });
 }
 
 void SelectionMovedByUser(HWND edit, int selStart, int selEnd) {
-    if (!IsTextField(edit)) {
-        return;
+    WindowHandle* r = Live(edit);
+    if (r != nullptr && (r->kind == WindowKind::Edit || r->kind == WindowKind::ComboBox)) {
+        const int length = static_cast<int>(r->text.size());
+        r->selStart = std::clamp(selStart, 0, length);
+        r->selEnd = std::clamp(selEnd, 0, length);
     }
-    WindowHandle* r = Record(edit);
-    const int length = static_cast<int>(r->text.size());
-    r->selStart = std::clamp(selStart, 0, length);
-    r->selEnd = std::clamp(selEnd, 0, length);
 }
 
 bool SelectAll(HWND edit) {
-    if (!IsUsable(edit) || !IsTextField(edit)) {
-        return false;
-    }
-    Deliver(edit, EM_SETSEL, 0, -1);
-    return Done();
+    return Act(Usable(edit, WindowKind::Edit) || Usable(edit, WindowKind::ComboBox),
+               [&] { Deliver(edit, EM_SETSEL, 0, -1); });
 }
 
 bool PasteIntoEdit(HWND edit) {
-    if (!IsUsable(edit) || !IsKind(edit, WindowKind::Edit)) {
-        return false;
-    }
-    FocusIfNot(edit);
-    Deliver(edit, style::kWmPaste, 0, 0);
-    return Done();
+    return Act(Usable(edit, WindowKind::Edit), [&] {
+        FocusIfNot(edit);
+        Deliver(edit, style::kWmPaste, 0, 0);
+    });
 }
 
 bool ChooseComboItem(HWND combo, int index) {
-    if (!IsUsable(combo) || !IsKind(combo, WindowKind::ComboBox) || !HasItem(combo, index)) {
-        return false;
-    }
-    ChangeFocus(combo);
-    Deliver(combo, CB_SHOWDROPDOWN, TRUE, 0);
-    if (!IsLive(combo)) {
-        return Done();
-    }
-    WindowHandle* r = Record(combo);
-    r->curSel = index;
-    Notify(combo, CBN_SELCHANGE);
-    if (IsLive(combo) && HasItem(combo, r->curSel)) {
-        ShowSelectedItem(*r);
-        TheView().Changed(combo, Aspect::CurSel);
-    }
-    if (IsLive(combo)) {
-        Deliver(combo, CB_SHOWDROPDOWN, FALSE, 0);
-    }
-    return Done();
+    return Act(Usable(combo, WindowKind::ComboBox) && HasItem(combo, index), [&] {
+        ChangeFocus(combo);
+        Deliver(combo, CB_SHOWDROPDOWN, TRUE, 0);
+        WindowHandle* r = Record(combo);
+        if (r->destroyed) {
+            return;
+        }
+        r->curSel = index;
+        Notify(combo, CBN_SELCHANGE);
+        if (!r->destroyed && HasItem(combo, r->curSel)) {
+            ShowSelectedItem(*r);
+            TheView().Changed(combo, Aspect::CurSel);
+        }
+        if (!r->destroyed) {
+            Deliver(combo, CB_SHOWDROPDOWN, FALSE, 0);
+        }
+    });
 }
 
 bool StepComboSelection(HWND combo, int index) {
-    if (!IsUsable(combo) || !IsKind(combo, WindowKind::ComboBox) || !HasItem(combo, index)) {
-        return false;
-    }
-    WindowHandle* r = Record(combo);
-    r->curSel = index;
-    ShowSelectedItem(*r);
-    TheView().Changed(combo, Aspect::CurSel);
-    Notify(combo, CBN_SELCHANGE);
-    return Done();
+    return Act(Usable(combo, WindowKind::ComboBox) && HasItem(combo, index), [&] {
+        WindowHandle* r = Record(combo);
+        r->curSel = index;
+        ShowSelectedItem(*r);
+        TheView().Changed(combo, Aspect::CurSel);
+        Notify(combo, CBN_SELCHANGE);
+    });
 }
 
 bool DropDownByUser(HWND combo, bool drop) {
-    if (!IsUsable(combo) || !IsKind(combo, WindowKind::ComboBox)) {
-        return false;
-    }
-    Deliver(combo, CB_SHOWDROPDOWN, drop ? TRUE : FALSE, 0);
-    return Done();
+    return Act(Usable(combo, WindowKind::ComboBox),
+               [&] { Deliver(combo, CB_SHOWDROPDOWN, drop ? TRUE : FALSE, 0); });
 }
 
 bool SelectListItem(HWND list, int index) {
-    if (!IsUsable(list) || !IsKind(list, WindowKind::ListBox) || !HasItem(list, index)) {
-        return false;
-    }
-    ChangeFocus(list);
-    Record(list)->curSel = index;
-    TheView().Changed(list, Aspect::CurSel);
-    if ((Record(list)->style & style::kLbsNotify) != 0) {
-        Notify(list, LBN_SELCHANGE);
-    }
-    return Done();
+    return Act(Usable(list, WindowKind::ListBox) && HasItem(list, index), [&] {
+        ChangeFocus(list);
+        Record(list)->curSel = index;
+        TheView().Changed(list, Aspect::CurSel);
+        if (HasStyle(list, style::kLbsNotify)) {
+            Notify(list, LBN_SELCHANGE);
+        }
+    });
 }
 
 bool DoubleClickListItem(HWND list, int index) {
@@ -168,22 +165,17 @@ bool DoubleClickListItem(HWND list, int index) {
 }
 
 bool NotifyDoubleClick(HWND list) {
-    if (!IsUsable(list) || !IsKind(list, WindowKind::ListBox)) {
-        return false;
-    }
-    if ((Record(list)->style & style::kLbsNotify) != 0) {
-        Notify(list, LBN_DBLCLK);
-    }
-    return Done();
+    return Act(Usable(list, WindowKind::ListBox), [&] {
+        if (HasStyle(list, style::kLbsNotify)) {
+            Notify(list, LBN_DBLCLK);
+        }
+    });
 }
 
 bool Click(HWND button) {
-    if (!IsUsable(button) || !IsKind(button, WindowKind::Button) ||
-        (Record(button)->style & style::kBsTypeMask) == style::kBsGroupBox) {
-        return false;
-    }
-    Deliver(button, BM_CLICK, 0, 0);
-    return Done();
+    return Act(Usable(button, WindowKind::Button) &&
+                   (Record(button)->style & style::kBsTypeMask) != style::kBsGroupBox,
+               [&] { Deliver(button, BM_CLICK, 0, 0); });
 }
 
 bool PressKey(int vk, Modifiers modifiers) {
@@ -193,60 +185,30 @@ bool PressKey(int vk, Modifiers modifiers) {
 }
 
 bool MinimizeFromTitleBar(HWND top) {
-    if (!IsTopLevel(top) || !IsUsable(top) || Record(top)->minimized ||
-        (Record(top)->style & style::kMinimizeBox) == 0) {
-        return false;
-    }
-    Deliver(top, WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    return Done();
+    return SystemCommand(
+        top, IsUsable(top) && !Record(top)->minimized && HasStyle(top, style::kMinimizeBox),
+        SC_MINIMIZE);
 }
 
 bool RestoreFromTaskbar(HWND top) {
-    if (!IsTopLevel(top) || !IsUsable(top) || !Record(top)->minimized) {
-        return false;
-    }
-    Deliver(top, WM_SYSCOMMAND, SC_RESTORE, 0);
-    return Done();
+    return SystemCommand(top, IsUsable(top) && Record(top)->minimized, SC_RESTORE);
 }
 
 bool ClickCloseBox(HWND top) {
-    if (!IsTopLevel(top) || !IsUsable(top) || (Record(top)->style & style::kSysMenu) == 0) {
-        return false;
-    }
-    Deliver(top, WM_SYSCOMMAND, SC_CLOSE, 0);
-    return Done();
+    return SystemCommand(top, IsUsable(top) && HasStyle(top, style::kSysMenu), SC_CLOSE);
 }
 
 bool CloseFromWindowManager(HWND top) {
-    if (!IsTopLevel(top) || !Record(top)->enabled || (Record(top)->style & style::kSysMenu) == 0) {
-        return false;
-    }
-    Deliver(top, WM_SYSCOMMAND, SC_CLOSE, 0);
-    return Done();
+    return SystemCommand(top, HasStyle(top, style::kSysMenu) && Record(top)->enabled, SC_CLOSE);
 }
 
 bool ChooseSystemMenuItem(HWND top, UINT id) {
-    if (!IsTopLevel(top) || !IsUsable(top)) {
-        return false;
-    }
-    const MenuItem* item = FindCommand(SystemMenuOf(top), id);
-    if (item == nullptr || (item->flags & style::kMfGrayed) != 0) {
-        return false;
-    }
-    Deliver(top, WM_SYSCOMMAND, id, 0);
-    return Done();
+    return SystemCommand(top, IsUsable(top) && Offers(SystemMenuOf(top), id), id);
 }
 
 bool ChooseMenuCommand(HWND top, UINT id) {
-    if (!IsTopLevel(top) || !IsUsable(top)) {
-        return false;
-    }
-    const MenuItem* item = FindCommand(Record(top)->menu.get(), id);
-    if (item == nullptr || (item->flags & style::kMfGrayed) != 0) {
-        return false;
-    }
-    Deliver(top, WM_COMMAND, MAKEWPARAM(id, 0), 0);
-    return Done();
+    return Act(IsTopLevel(top) && IsUsable(top) && Offers(Record(top)->menu.get(), id),
+               [&] { Deliver(top, WM_COMMAND, MAKEWPARAM(id, 0), 0); });
 }
 
 void Paint(HWND hwnd) {
@@ -259,23 +221,17 @@ bool SendTrayMouse(UINT uID, UINT mouseMessage, HWND hwnd) {
     const auto it = std::find_if(icons.begin(), icons.end(), [&](const NOTIFYICONDATA& i) {
         return i.uID == uID && (hwnd == nullptr || i.hWnd == hwnd);
     });
-    if (it == icons.end()) {
-        return false;
-    }
-    const NOTIFYICONDATA icon = *it;
-    Deliver(icon.hWnd, icon.uCallbackMessage, icon.uID, static_cast<LPARAM>(mouseMessage));
-    return Done();
+    return Act(it != icons.end(), [&] {
+        const NOTIFYICONDATA icon = *it;
+        Deliver(icon.hWnd, icon.uCallbackMessage, icon.uID, static_cast<LPARAM>(mouseMessage));
+    });
 }
 
 void TimerElapsed(HWND hwnd, UINT_PTR id) {
     const auto& timers = TheWorld().timers;
-    const bool stillSet = std::any_of(timers.begin(), timers.end(), [&](const TimerEntry& e) {
-        return e.hwnd == hwnd && e.id == id;
-    });
-    if (stillSet) {
-        Deliver(hwnd, WM_TIMER, id, 0);
-        PumpMessages();
-    }
+    Act(std::any_of(timers.begin(), timers.end(),
+                    [&](const TimerEntry& e) { return e.hwnd == hwnd && e.id == id; }),
+        [&] { Deliver(hwnd, WM_TIMER, id, 0); });
 }
 
 void TickTimers() {

@@ -55,33 +55,26 @@ bool IsDropDownCombo(HWND hwnd) {
            Record(hwnd)->droppedDown;
 }
 
-void ClickFromKeyboard(HWND dialog, HWND button) {
-    Deliver(dialog, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(Record(button)->id), BN_CLICKED),
-            reinterpret_cast<LPARAM>(button));
+// A button's click as the dialog manager sends it: BN_CLICKED from the dialog's control.
+void ClickFromKeyboard(HWND dialog, int id) {
+    Deliver(dialog, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED),
+            reinterpret_cast<LPARAM>(FindChild(dialog, id)));
 }
 
 bool Enter(HWND dialog, HWND focus) {
     if (IsDropDownCombo(focus)) {
         Deliver(focus, CB_SHOWDROPDOWN, FALSE, 0);
-        return true;
-    }
-    if (focus != nullptr && IsPushButton(focus)) {
-        ClickFromKeyboard(dialog, focus);
-        return true;
-    }
-    const LRESULT def = Deliver(dialog, DM_GETDEFID, 0, 0);
-    const auto word = static_cast<std::uintptr_t>(def);
-    if (HIWORD(word) == DC_HASDEFID) {
-        const int id = LOWORD(word);
-        HWND button = FindChild(dialog, id);
+    } else if (focus != nullptr && IsPushButton(focus)) {
+        ClickFromKeyboard(dialog, Record(focus)->id);
+    } else if (const auto def = static_cast<std::uintptr_t>(Deliver(dialog, DM_GETDEFID, 0, 0));
+               HIWORD(def) == DC_HASDEFID) {
+        const HWND button = FindChild(dialog, LOWORD(def));
         if (button == nullptr || Record(button)->enabled) {
-            Deliver(dialog, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED),
-                    reinterpret_cast<LPARAM>(button));
+            ClickFromKeyboard(dialog, LOWORD(def));
         }
-        return true;
+    } else {
+        ClickFromKeyboard(dialog, IDOK);
     }
-    Deliver(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-            reinterpret_cast<LPARAM>(FindChild(dialog, IDOK)));
     return true;
 }
 
@@ -104,7 +97,7 @@ bool PressMnemonic(HWND dialog, char letter) {
             // As BM_CLICK: the button's press takes the focus, then its dialog hears of it.
             ChangeFocus(c);
             if (IsLive(c)) {
-                ClickFromKeyboard(dialog, c);
+                ClickFromKeyboard(dialog, r->id);
             }
             return true;
         }
@@ -130,34 +123,18 @@ bool PressMnemonic(HWND dialog, char letter) {
 }
 
 bool Arrow(HWND focus, bool down, bool alt) {
-    WindowHandle* r = Record(focus);
-    if (r->kind == WindowKind::ComboBox) {
-        if (alt) {
-            Deliver(focus, CB_SHOWDROPDOWN, r->droppedDown ? FALSE : TRUE, 0);
-            return true;
-        }
-        const int count = static_cast<int>(r->items.size());
-        const int next = r->curSel < 0 ? 0 : r->curSel + (down ? 1 : -1);
-        if (count == 0 || next < 0 || next >= count || next == r->curSel) {
-            return false;
-        }
-        StepComboSelection(focus, next);
+    const WindowHandle* r = Record(focus);
+    const bool combo = r->kind == WindowKind::ComboBox;
+    if (combo && alt) {
+        Deliver(focus, CB_SHOWDROPDOWN, r->droppedDown ? FALSE : TRUE, 0);
         return true;
     }
-    if (r->kind == WindowKind::ListBox) {
-        const int count = static_cast<int>(r->items.size());
-        const int next = r->curSel < 0 ? 0 : r->curSel + (down ? 1 : -1);
-        if (count == 0 || next < 0 || next >= count || next == r->curSel) {
-            return false;
-        }
-        r->curSel = next;
-        TheView().Changed(focus, Aspect::CurSel);
-        if ((r->style & style::kLbsNotify) != 0) {
-            Notify(focus, LBN_SELCHANGE);
-        }
-        return true;
+    const int next = r->curSel < 0 ? 0 : r->curSel + (down ? 1 : -1);
+    if ((!combo && r->kind != WindowKind::ListBox) || next < 0 ||
+        next >= static_cast<int>(r->items.size()) || next == r->curSel) {
+        return false;
     }
-    return false;
+    return combo ? StepComboSelection(focus, next) : SelectListItem(focus, next);
 }
 
 } // namespace
@@ -198,8 +175,7 @@ bool HandleKey(int vk, Modifiers modifiers) {
             Deliver(focus, CB_SHOWDROPDOWN, FALSE, 0);
             return true;
         }
-        Deliver(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                reinterpret_cast<LPARAM>(FindChild(dialog, IDCANCEL)));
+        ClickFromKeyboard(dialog, IDCANCEL);
         return true;
     case VK_F1:
         Deliver(focus != nullptr ? focus : dialog, WM_HELP, 0, 0);
@@ -212,7 +188,7 @@ bool HandleKey(int vk, Modifiers modifiers) {
         return false;
     case style::kVkSpace:
         if (focus != nullptr && IsPushButton(focus)) {
-            ClickFromKeyboard(dialog, focus);
+            ClickFromKeyboard(dialog, Record(focus)->id);
             return true;
         }
         return false;
