@@ -36,11 +36,13 @@ char ToByte(char32_t cp) {
 } // namespace
 
 QString ToQString(std::string_view bytes) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
+    // Written in place: appending unit by unit costs a call and a capacity check per byte,
+    // and every entry of every list passes through here.
+    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+    QChar* out = text.data();
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        text.append(QChar(b >= 0x80 && b < 0xA0 ? kHighRow[b - 0x80u] : char16_t{b}));
+        *out++ = QChar(b >= 0x80 && b < 0xA0 ? kHighRow[b - 0x80u] : char16_t{b});
     }
     return text;
 }
