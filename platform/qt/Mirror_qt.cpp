@@ -69,44 +69,41 @@ QStringList Entries(const WindowHandle& r) {
 
 // The entries as the record holds them. One entry added or removed (CB_ADDSTRING,
 // CB_INSERTSTRING, CB_DELETESTRING) changes one row: a list filled entry by entry costs as many
-// rows as it has, not their square.
-void MirrorEntries(QComboBox& combo, const WindowHandle& r) {
-    const int count = combo.count();
-    const int wanted = static_cast<int>(r.items.size());
-    auto same = [&](int row, std::size_t item) {
-        return combo.itemText(row) == ToQString(r.items[item]);
-    };
-    int first = 0;
-    while (first < count && first < wanted && same(first, static_cast<std::size_t>(first))) {
+// rows as it has, not their square. The rows are compared with the entries the view last gave
+// the widget (only the view changes them: the user's typing inserts nothing), not with the
+// widget's own texts, which would be made anew for every row at every change.
+void MirrorEntries(QComboBox& combo, std::vector<std::string>& shown, const WindowHandle& r) {
+    const std::vector<std::string>& wanted = r.items;
+    const std::size_t count = shown.size();
+    std::size_t first = 0;
+    while (first < count && first < wanted.size() && shown[first] == wanted[first]) {
         ++first;
     }
-    auto restMatches = [&](int rowOffset, int itemOffset) {
-        for (int row = first + rowOffset; row < count; ++row) {
-            if (!same(row, static_cast<std::size_t>(row - rowOffset + itemOffset))) {
-                return false;
-            }
-        }
-        return true;
+    auto restMatches = [&](std::size_t shownFrom, std::size_t wantedFrom) {
+        return std::equal(shown.begin() + static_cast<std::ptrdiff_t>(shownFrom), shown.end(),
+                          wanted.begin() + static_cast<std::ptrdiff_t>(wantedFrom), wanted.end());
     };
-    if (wanted == count && first == count) {
+    if (wanted.size() == count && first == count) {
         return;
     }
-    if (wanted == count + 1 && restMatches(0, 1)) {
-        combo.insertItem(first, ToQString(r.items[static_cast<std::size_t>(first)]));
-        return;
+    const auto at = static_cast<std::ptrdiff_t>(first);
+    if (wanted.size() == count + 1 && restMatches(first, first + 1)) {
+        combo.insertItem(static_cast<int>(first), ToQString(wanted[first]));
+        shown.insert(shown.begin() + at, wanted[first]);
+    } else if (wanted.size() + 1 == count && first < count && restMatches(first + 1, first)) {
+        combo.removeItem(static_cast<int>(first));
+        shown.erase(shown.begin() + at);
+    } else {
+        combo.clear();
+        combo.addItems(Entries(r));
+        shown = wanted;
     }
-    if (wanted == count - 1 && first < count && restMatches(1, 0)) {
-        combo.removeItem(first);
-        return;
-    }
-    combo.clear();
-    combo.addItems(Entries(r));
 }
 
-void MirrorCombo(QComboBox& combo, const WindowHandle& r, Aspect aspect) {
+void MirrorCombo(QComboBox& combo, WindowView& v, const WindowHandle& r, Aspect aspect) {
     switch (aspect) {
     case Aspect::Items:
-        MirrorEntries(combo, r);
+        MirrorEntries(combo, v.rows, r);
         [[fallthrough]];
     case Aspect::CurSel:
     case Aspect::Text:
@@ -157,7 +154,7 @@ void MirrorStatic(QLabel& label, const WindowHandle& r) {
     label.setText((r.style & style::kSsNoPrefix) != 0 ? text : WithoutPrefixMarks(text));
 }
 
-void MirrorControl(QWidget& w, const WindowHandle& r, Aspect aspect) {
+void MirrorControl(QWidget& w, WindowView& v, const WindowHandle& r, Aspect aspect) {
     if (aspect == Aspect::Shown) {
         w.setVisible(r.visible);
         return;
@@ -171,7 +168,7 @@ void MirrorControl(QWidget& w, const WindowHandle& r, Aspect aspect) {
             ShowText(*edit, r);
         }
     } else if (auto* combo = qobject_cast<QComboBox*>(&w)) {
-        MirrorCombo(*combo, r, aspect);
+        MirrorCombo(*combo, v, r, aspect);
     } else if (auto* list = qobject_cast<QListWidget*>(&w)) {
         MirrorList(*list, r, aspect);
     } else if (auto* label = qobject_cast<QLabel*>(&w)) {
@@ -242,7 +239,7 @@ void QtView::Changed(HWND hwnd, Aspect aspect) {
     const WindowHandle& r = *Record(hwnd);
     const MirrorScope mirroring(*this);
     if (r.parent != nullptr) {
-        MirrorControl(*v->widget, r, aspect);
+        MirrorControl(*v->widget, *v, r, aspect);
         return;
     }
     switch (aspect) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -32,6 +33,7 @@ struct WindowView {
     QPointer<QMenuBar> bar;            // a dialog's menu bar
     std::vector<std::pair<UINT, QPointer<QAction>>> commands; // the bar's commands
     QEventLoop* loop = nullptr;                               // a modal dialog's loop while it runs
+    std::vector<std::string> rows; // a combo box's entries as its widget shows them
 };
 
 class QtView : public model::View {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/Styles.h"
 #include "platform/qt/Shell_qt.h"
 #include "resources/resource.h"
 #include "tests/qt/QtProgram.h"
@@ -228,6 +229,41 @@ TEST_F(ConverterTest, EscapeMinimizesTheWindow) {
     QTest::keyClick(Input(), Qt::Key_Escape);
     EXPECT_TRUE(m_dlg->IsIconic());
     EXPECT_NE(Main(), nullptr);
+}
+
+// The list's rows follow the entries one change at a time: entries added at the end, at the
+// front and between (a sorted list), twice the same text, and the list emptied.
+TEST_F(ConverterTest, ComboRowsFollowEveryEntryAddedAndTheListEmptied) {
+    mfx::CWnd* combo = m_dlg->GetDlgItem(IDC_TO_UNIT);
+    mfx::WindowHandle& record = *mfx::model::Record(combo->m_hWnd);
+    const auto rowsMatch = [&] {
+        QStringList expected;
+        for (const std::string& item : record.items) {
+            expected.append(QString::fromLatin1(item.c_str()));
+        }
+        QStringList rows;
+        for (int i = 0; i < Combo(IDC_TO_UNIT)->count(); ++i) {
+            rows.append(Combo(IDC_TO_UNIT)->itemText(i));
+        }
+        return ::testing::AssertionResult(rows == expected)
+               << rows.join(u'|').toStdString() << " against " << expected.join(u'|').toStdString();
+    };
+    ASSERT_TRUE(rowsMatch());
+    combo->SendMessage(CB_RESETCONTENT, 0, 0);
+    EXPECT_TRUE(rowsMatch());
+    record.style |= mfx::style::kCbsSort;
+    for (const char* text : {"m", "c", "x", "f", "c", "zz", "a"}) {
+        combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<mfx::LPARAM>(text));
+        EXPECT_TRUE(rowsMatch()) << text;
+    }
+    ASSERT_EQ(Combo(IDC_TO_UNIT)->count(), 7);
+    combo->SendMessage(CB_RESETCONTENT, 0, 0);
+    EXPECT_TRUE(rowsMatch());
+    record.style &= ~mfx::style::kCbsSort;
+    for (const char* text : {"b \xB5m", "a", "b \xB5m"}) {
+        combo->SendMessage(CB_ADDSTRING, 0, reinterpret_cast<mfx::LPARAM>(text));
+        EXPECT_TRUE(rowsMatch()) << text;
+    }
 }
 
 // The catalogue the program ships with, through the same window.
