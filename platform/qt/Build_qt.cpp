@@ -4,6 +4,7 @@
 // is the average width of the 52 letters A–Z and a–z, rounded up to half, the vertical base
 // the font's height.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -38,7 +39,11 @@ constexpr int kVisibleEntries = 15;
 
 QFont DialogFont(const DialogTemplate& t) {
     QFont font(DialogFontFamily(t.fontName));
-    font.setStyleHint(QFont::SansSerif);
+    // A family this desktop may lack falls back to a sans-serif one. The application's own
+    // family is there: a hint would only make its first text search fallbacks a second time.
+    if (QGuiApplication::instance() == nullptr || font.family() != QApplication::font().family()) {
+        font.setStyleHint(QFont::SansSerif);
+    }
     const int points = t.pointSize > 0 ? t.pointSize : 8;
     font.setPixelSize(MulDiv(points, kLogicalDpi, 72));
     font.setBold(t.fontWeight >= 600);
