@@ -58,16 +58,24 @@ void AddControl(HWND dialog, const ControlTemplate& c, BaseUnits units) {
     }
 }
 
+// Win32 centres the window rectangle, frame included, over the owner's window rectangle; the
+// records hold what is inside the frames.
 void CentreOver(HWND hwnd, HWND owner) {
     WindowHandle* r = Record(hwnd);
+    const FrameWidths frame = TheView().FrameOf(hwnd);
     const long width = r->rect.right - r->rect.left;
     const long height = r->rect.bottom - r->rect.top;
     RECT area = TheView().WorkArea();
     if (IsLive(owner) && Record(owner)->visible && !Record(owner)->minimized) {
-        area = Record(owner)->rect;
+        const FrameWidths around = TheView().FrameOf(owner);
+        const RECT& o = Record(owner)->rect;
+        area = {o.left - around.left, o.top - around.top, o.right + around.right,
+                o.bottom + around.bottom};
     }
-    const long left = area.left + (area.right - area.left - width) / 2;
-    const long top = area.top + (area.bottom - area.top - height) / 2;
+    const long outerWidth = width + frame.left + frame.right;
+    const long outerHeight = height + frame.top + frame.bottom;
+    const long left = area.left + (area.right - area.left - outerWidth) / 2 + frame.left;
+    const long top = area.top + (area.bottom - area.top - outerHeight) / 2 + frame.top;
     r->rect = {left, top, left + width, top + height};
     r->centred = true;
 }

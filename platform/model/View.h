@@ -47,6 +47,12 @@ struct BaseUnits {
     int x, y;
 };
 
+// How far a top-level window's frame (title bar and borders, drawn by the window manager)
+// reaches beyond the record's rectangle on each side.
+struct FrameWidths {
+    long left = 0, top = 0, right = 0, bottom = 0;
+};
+
 class View {
 public:
     virtual ~View() = default;
@@ -76,6 +82,8 @@ public:
     // ---- The desktop
     virtual BaseUnits DialogBaseUnits(const DialogTemplate& tmpl);
     virtual RECT WorkArea() { return RECT{0, 0, 1024, 768}; }
+    // The frame the top-level window has on the screen, or will have once it is shown.
+    virtual FrameWidths FrameOf(HWND /*top*/) { return {}; }
     // Whether the key is held now (GetKeyState, outside the dialog manager's own keys).
     virtual bool KeyHeld(int /*vk*/) { return false; }
     virtual int ShowMessageBox(HWND owner, std::string_view text, std::string_view caption,

@@ -25,6 +25,7 @@
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
 #include "platform/qt/Widgets_qt.h"
+#include "platform/qt/WmHints_qt.h"
 
 namespace mfx::qt {
 
@@ -246,7 +247,9 @@ void QtView::DialogCreated(HWND hwnd) {
     w->setFixedSize(width, height + menuHeight);
     r.nonClientHeight = menuHeight;
     r.rect.bottom += menuHeight;
-    w->move(static_cast<int>(r.rect.left), static_cast<int>(r.rect.top));
+    // The record's rectangle is inside the frame: the window manager frames it around it.
+    w->setGeometry(static_cast<int>(r.rect.left), static_cast<int>(r.rect.top), width,
+                   height + menuHeight);
 
     if (r.modal) {
         // Application-modal, and stacked over its owner by the window manager, though not a
@@ -260,6 +263,8 @@ void QtView::DialogCreated(HWND hwnd) {
             }
         }
     }
+    // Centred after WM_INITDIALOG by its frame, which the window manager tells by then.
+    RequestFrameExtents(*w);
 }
 
 void QtView::ControlsCreated(HWND dialog) {

@@ -80,7 +80,8 @@ void DialogWidget::moveEvent(QMoveEvent* event) {
     RECT& rect = Record(m_hwnd)->rect;
     const long width = rect.right - rect.left;
     const long height = rect.bottom - rect.top;
-    rect = {pos().x(), pos().y(), pos().x() + width, pos().y() + height};
+    const QPoint inside = geometry().topLeft(); // the record's rectangle is inside the frame
+    rect = {inside.x(), inside.y(), inside.x() + width, inside.y() + height};
 }
 
 } // namespace mfx::qt

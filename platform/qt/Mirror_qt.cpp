@@ -266,8 +266,9 @@ void QtView::ApplyShown(HWND hwnd) {
     const WindowHandle& r = *Record(hwnd);
     QWidget* w = v->widget;
     const QPoint place(static_cast<int>(r.rect.left), static_cast<int>(r.rect.top));
-    if (!w->isVisible() && w->pos() != place) {
-        w->move(place);
+    if (!w->isVisible() && w->geometry().topLeft() != place) {
+        // Inside the frame, as the program's own position: the window manager keeps it.
+        w->setGeometry(QRect(place, w->size()));
     }
     if (!r.visible) {
         w->hide();

@@ -13,6 +13,7 @@
 #include "platform/model/Input.h"
 #include "platform/qt/DialogWidget_qt.h"
 #include "platform/qt/Session_qt.h"
+#include "platform/qt/WmHints_qt.h"
 
 namespace mfx::qt {
 
@@ -186,6 +187,15 @@ RECT QtView::WorkArea() {
     }
     const QRect area = screen->availableGeometry();
     return RECT{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
+}
+
+model::FrameWidths QtView::FrameOf(HWND top) {
+    WindowView* v = Find(top);
+    if (v == nullptr || v->top == nullptr) {
+        return {};
+    }
+    const QMargins frame = FrameExtentsOf(*v->top);
+    return {frame.left(), frame.top(), frame.right(), frame.bottom()};
 }
 
 bool QtView::KeyHeld(int vk) {

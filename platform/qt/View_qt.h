@@ -54,6 +54,7 @@ public:
 
     model::BaseUnits DialogBaseUnits(const DialogTemplate& tmpl) override;
     RECT WorkArea() override;
+    model::FrameWidths FrameOf(HWND top) override;
     bool KeyHeld(int vk) override;
     int ShowMessageBox(HWND owner, std::string_view text, std::string_view caption,
                        UINT type) override;

@@ -2,9 +2,16 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <thread>
 #include <xcb/xcb.h>
 
 namespace mfx::qt {
@@ -18,28 +25,110 @@ constexpr std::size_t kInitialState = 2;      // the field's index
 constexpr std::uint32_t kNormalState = 1;
 constexpr std::uint32_t kIconicState = 3;
 
+// openbox answers a frame request within a millisecond; a window manager that claims the
+// request and never answers costs this once.
+constexpr auto kEstimateWait = std::chrono::milliseconds(100);
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_connection_t* Connection() {
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                                   : nullptr;
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, std::string_view name) {
+    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
+    return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// _NET_FRAME_EXTENTS: left, right, top, bottom.
+std::optional<QMargins> ReadExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t extents) {
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (reply == nullptr || reply->format != 32 || reply->value_len != 4) {
+        return std::nullopt;
+    }
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]),
+                    static_cast<int>(v[3]));
+}
+
+bool Supported(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature) {
+    const xcb_atom_t supported = Atom(c, "_NET_SUPPORTED");
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 1024), nullptr));
+    if (reply == nullptr || reply->format != 32) {
+        return false;
+    }
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, atoms + count, feature) != atoms + count;
+}
+
+// Asks the window manager for the frame the unmapped window will get; false when it does not
+// take such requests.
+bool SendEstimateRequest(xcb_connection_t* c, xcb_window_t window) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t request = Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    if (request == XCB_ATOM_NONE || !Supported(c, root, request)) {
+        return false;
+    }
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = request;
+    xcb_send_event(c, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    return true;
+}
+
+// The window manager's estimate for the unmapped window, asked for again (it may not have
+// answered an earlier request yet) and waited for.
+std::optional<QMargins> EstimateExtents(xcb_connection_t* c, xcb_window_t window,
+                                        xcb_atom_t extents) {
+    if (!SendEstimateRequest(c, window)) {
+        return std::nullopt;
+    }
+    // Qt's event thread takes the property's notification: the property itself is polled.
+    const auto deadline = std::chrono::steady_clock::now() + kEstimateWait;
+    for (;;) {
+        if (auto answer = ReadExtents(c, window, extents)) {
+            return answer;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 } // namespace
 
 void ClearIconicHint(QWidget& window) {
-    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                                   : nullptr;
-    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* c = Connection();
     if (c == nullptr) {
         return;
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(c, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, kHintFields);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(c, cookie, nullptr);
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, kHintFields),
+        nullptr));
     if (reply == nullptr) {
         return;
     }
     std::array<std::uint32_t, kHintFields> hints{};
     const bool complete = reply->format == 32 && reply->value_len == kHintFields;
     if (complete) {
-        std::memcpy(hints.data(), xcb_get_property_value(reply), sizeof hints);
+        std::memcpy(hints.data(), xcb_get_property_value(reply.get()), sizeof hints);
     }
-    std::free(reply);
     if (!complete || (hints[0] & kStateHint) == 0 || hints[kInitialState] != kIconicState) {
         return;
     }
@@ -47,6 +136,35 @@ void ClearIconicHint(QWidget& window) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
                         kHintFields, hints.data());
     xcb_flush(c);
+}
+
+void RequestFrameExtents(QWidget& window) {
+    if (xcb_connection_t* c = Connection(); c != nullptr && !window.isVisible()) {
+        SendEstimateRequest(c, static_cast<xcb_window_t>(window.winId()));
+    }
+}
+
+QMargins FrameExtentsOf(QWidget& window) {
+    xcb_connection_t* c = Connection();
+    if (c == nullptr) {
+        return {};
+    }
+    // The frames seen so far, by the kind of window; also what a window manager that cannot
+    // estimate leaves for a window not mapped yet.
+    static std::map<Qt::WindowFlags::Int, QMargins> seen;
+    const Qt::WindowFlags::Int kind = window.windowFlags().toInt();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t extents = Atom(c, "_NET_FRAME_EXTENTS");
+    std::optional<QMargins> frame = ReadExtents(c, id, extents);
+    if (!frame && !window.isVisible()) {
+        frame = EstimateExtents(c, id, extents);
+    }
+    if (frame) {
+        seen[kind] = *frame;
+        return *frame;
+    }
+    const auto known = seen.find(kind);
+    return known != seen.end() ? known->second : QMargins();
 }
 
 } // namespace mfx::qt

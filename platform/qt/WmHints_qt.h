@@ -1,8 +1,14 @@
-// The ICCCM hint that decides how the window manager maps a window: Qt's xcb window sets its
-// initial state to Iconic when it is minimized and leaves it so when the window manager
-// restores it (the taskbar), so that the window, hidden and shown again, would come back
-// minimized.
+// What the window manager and the program tell each other about a top-level window, where
+// Qt's xcb window leaves a gap:
+// - the ICCCM hint that decides how the window manager maps a window: Qt's xcb window sets its
+//   initial state to Iconic when it is minimized and leaves it so when the window manager
+//   restores it (the taskbar), so that the window, hidden and shown again, would come back
+//   minimized;
+// - the frame the window manager puts around the window (EWMH _NET_FRAME_EXTENTS), which Qt
+//   learns only once the window is mapped, while a window is placed by its frame before that.
 #pragma once
+
+#include <QMargins>
 
 class QWidget;
 
@@ -11,5 +17,14 @@ namespace mfx::qt {
 // Before a hidden window is shown normal: its WM_HINTS' initial state becomes Normal. Nothing
 // off X.
 void ClearIconicHint(QWidget& window);
+
+// Asks the window manager for the frame it would give the window, which is not mapped yet, so
+// that FrameExtentsOf need not wait for the answer later. Nothing off X.
+void RequestFrameExtents(QWidget& window);
+
+// The frame around the window: as the window manager drew it, or, before the window's first
+// map, as it estimates it (_NET_REQUEST_FRAME_EXTENTS). When it gives neither, the frame of
+// the last window of the same kind (window flags) that had one. None off X.
+QMargins FrameExtentsOf(QWidget& window);
 
 } // namespace mfx::qt

@@ -440,18 +440,6 @@ HWND FocusedControl() {
 }
 
 std::span<const KnownFailure> KnownFailures() {
-    // Seen only on an X server with a window manager.
-    static const KnownFailure onX[] = {
-        {"Conformance.ModalDialogIsCentredOverItsOwner",
-         "the modal dialog's frame sits about half a title bar off the owner's centre: openbox "
-         "places the transient dialog itself; Win32 centres the window rectangle"},
-        {"Conformance.CreatedWindowIsCentredOnTheWorkArea",
-         "the window's frame sits about half a title bar off the work area's centre (placed "
-         "before the window manager framed it); Win32 centres the window rectangle"},
-    };
-    if (OnX()) {
-        return onX;
-    }
     return {};
 }
 
