@@ -3,24 +3,153 @@
 // owning and reading the block are the model's.
 //
 // Another program's clipboard is fetched once per turn of the event loop: a paste asks whether
-// there is text and then takes it, and both get the same fetch. On X the fetch has a deadline
-// (XcbSelection_qt.h): an owner that does not answer in time has no text.
+// there is text and then takes it, and both get the same fetch. On X the fetch has a deadline:
+// QClipboard waits up to five seconds for an owner that does not answer, and nothing can
+// shorten that wait, so the text is read on an X connection of our own, and an owner that does
+// not answer in time has no text.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPointer>
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <poll.h>
+#include <string_view>
+#include <xcb/xcb.h>
 
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
-#include "platform/qt/XcbSelection_qt.h"
 
 namespace mfx::qt {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // The longest that a paste waits for another program's clipboard.
 constexpr std::chrono::milliseconds kOwnerDeadline{400};
+
+struct FreeDeleter {
+    void operator()(void* p) const { std::free(p); }
+};
+template <typename T> using XcbPtr = std::unique_ptr<T, FreeDeleter>;
+
+// The next event, waiting for it no later than the deadline; null when none came in time or
+// the connection failed.
+XcbPtr<xcb_generic_event_t> NextEvent(xcb_connection_t* c, Clock::time_point deadline) {
+    for (;;) {
+        if (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            return XcbPtr<xcb_generic_event_t>(event);
+        }
+        if (xcb_connection_has_error(c) != 0) {
+            return nullptr;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) {
+            return nullptr;
+        }
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        if (::poll(&fd, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+            return nullptr;
+        }
+    }
+}
+
+// Another X client's CLIPBOARD text (UTF8_STRING, else STRING), read on a short-lived X
+// connection of its own: the owner's answer, and every part of an incremental (INCR) transfer,
+// must come before the deadline, and closing the connection discards whatever a late owner
+// still sends. Nothing when the selection has no owner, the owner offers no text, or it is late.
+std::optional<QString> ReadSelection(Clock::time_point deadline) {
+    int screen = 0;
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(nullptr, &screen), &xcb_disconnect);
+    xcb_connection_t* c = connection.get();
+    if (xcb_connection_has_error(c) != 0) {
+        return std::nullopt;
+    }
+    xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (; screen > 0 && roots.rem > 0; --screen) {
+        xcb_screen_next(&roots);
+    }
+    const auto atom = [c](std::string_view name) {
+        const XcbPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()),
+            nullptr));
+        return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    };
+    const xcb_atom_t clipboard = atom("CLIPBOARD");
+    const xcb_atom_t utf8 = atom("UTF8_STRING");
+    const xcb_atom_t incr = atom("INCR");
+    const xcb_atom_t property = atom("MENSURATRIX_SELECTION"); // where the owner puts the text
+    const XcbPtr<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), nullptr));
+    if (roots.rem == 0 || owner == nullptr || owner->owner == XCB_WINDOW_NONE) {
+        return std::nullopt;
+    }
+    // An unmapped window to receive the text; it goes with the connection.
+    const xcb_window_t window = xcb_generate_id(c);
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, roots.data->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                      &events);
+    // The owner's answer to a conversion; a part of an incremental transfer.
+    const auto isAnswer = [&](const xcb_generic_event_t& e) {
+        const auto& notify = reinterpret_cast<const xcb_selection_notify_event_t&>(e);
+        return (e.response_type & 0x7F) == XCB_SELECTION_NOTIFY && notify.requestor == window &&
+               notify.selection == clipboard;
+    };
+    const auto isPart = [&](const xcb_generic_event_t& e) {
+        const auto& notify = reinterpret_cast<const xcb_property_notify_event_t&>(e);
+        return (e.response_type & 0x7F) == XCB_PROPERTY_NOTIFY && notify.window == window &&
+               notify.atom == property && notify.state == XCB_PROPERTY_NEW_VALUE;
+    };
+    for (const xcb_atom_t target : {utf8, xcb_atom_t{XCB_ATOM_STRING}}) {
+        xcb_convert_selection(c, window, clipboard, target, property, XCB_CURRENT_TIME);
+        xcb_flush(c);
+        QByteArray bytes;
+        xcb_atom_t type = target;
+        bool incremental = false;
+        for (;;) {
+            const XcbPtr<xcb_generic_event_t> event = NextEvent(c, deadline);
+            if (event == nullptr) {
+                return std::nullopt;
+            }
+            const bool answer = isAnswer(*event);
+            if (answer && reinterpret_cast<const xcb_selection_notify_event_t&>(*event).property ==
+                              XCB_ATOM_NONE) {
+                break; // refused: the next target
+            }
+            if (!answer && !(incremental && isPart(*event))) {
+                continue;
+            }
+            // Taking the property (deleting it) also tells an incremental owner to go on.
+            const XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+                c,
+                xcb_get_property(c, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0,
+                                 UINT32_MAX / 4),
+                nullptr));
+            if (reply == nullptr) {
+                return std::nullopt;
+            }
+            if (answer && reply->type == incr) {
+                incremental = true;
+                continue;
+            }
+            const int length = xcb_get_property_value_length(reply.get());
+            bytes.append(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
+            type = length > 0 ? reply->type : type;
+            // The whole text at once, or an incremental transfer's empty last part.
+            if (!incremental || length == 0) {
+                return type == utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 struct ClipboardState {
     bool fetched = false; // whether `block` holds this turn's fetch
@@ -59,7 +188,7 @@ void Watch(QClipboard* clipboard) {
 std::optional<QString> Fetch(QClipboard& clipboard) {
     // What this program put there needs no round trip to an owner.
     if (QGuiApplication::platformName() == QLatin1String("xcb") && !clipboard.ownsClipboard()) {
-        return ReadClipboardSelection(kOwnerDeadline);
+        return ReadSelection(Clock::now() + kOwnerDeadline);
     }
     const QMimeData* data = clipboard.mimeData();
     if (data == nullptr || !data->hasText()) {
