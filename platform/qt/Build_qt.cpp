@@ -21,7 +21,6 @@
 #include "platform/model/Input.h"
 #include "platform/qt/DialogWidget_qt.h"
 #include "platform/qt/FontFamily_qt.h"
-#include "platform/qt/Menu_qt.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
 #include "platform/qt/Widgets_qt.h"
@@ -233,7 +232,7 @@ void QtView::DialogCreated(HWND hwnd) {
 
     int menuHeight = 0;
     if (r.menu) {
-        v.bar = BuildMenuBar(hwnd, *r.menu, w, v.commands);
+        v.bar = BuildMenuBar(hwnd, *r.menu, *w);
         menuHeight = v.bar->sizeHint().height();
     }
     // The record's size is the client area's; the menu bar comes on top of it.

@@ -1,13 +1,16 @@
-#include "platform/qt/DialogManager_qt.h"
-
+// The dialog manager's keys on Qt: every key pressed in one of the program's dialogs goes to
+// the model's dialog manager first (Tab, Enter, Escape, F1, Alt+letter, Alt+F4, Space on a push
+// button, the arrows in combo and list boxes); what it leaves goes on to the widget. Alt+Space
+// opens the system menu. A disabled window takes no input.
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QWidget>
+#include <algorithm>
+#include <memory>
 
 #include "platform/Styles.h"
 #include "platform/model/Input.h"
 #include "platform/qt/DialogWidget_qt.h"
-#include "platform/qt/Menu_qt.h"
 #include "platform/qt/View_qt.h"
 
 namespace mfx::qt {
@@ -17,48 +20,28 @@ using namespace model;
 namespace {
 
 bool IsInput(QEvent::Type type) {
-    switch (type) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::ShortcutOverride:
-        return true;
-    default:
-        return false;
-    }
+    static constexpr QEvent::Type kInput[] = {QEvent::MouseButtonPress,
+                                              QEvent::MouseButtonRelease,
+                                              QEvent::MouseButtonDblClick,
+                                              QEvent::Wheel,
+                                              QEvent::KeyPress,
+                                              QEvent::KeyRelease,
+                                              QEvent::Shortcut,
+                                              QEvent::ShortcutOverride};
+    return std::find(std::begin(kInput), std::end(kInput), type) != std::end(kInput);
 }
+
+constexpr std::pair<int, int> kVirtualKeys[] = {
+    {Qt::Key_Tab, VK_TAB},      {Qt::Key_Backtab, VK_TAB},        {Qt::Key_Return, VK_RETURN},
+    {Qt::Key_Enter, VK_RETURN}, {Qt::Key_Escape, VK_ESCAPE},      {Qt::Key_F1, VK_F1},
+    {Qt::Key_F4, style::kVkF4}, {Qt::Key_Space, style::kVkSpace}, {Qt::Key_Up, style::kVkUp},
+    {Qt::Key_Down, VK_DOWN}};
 
 // The virtual key of a key the dialog manager may take, or 0.
 int VirtualKey(const QKeyEvent& key) {
     const int k = key.key();
-    switch (k) {
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return VK_TAB;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return VK_RETURN;
-    case Qt::Key_Escape:
-        return VK_ESCAPE;
-    case Qt::Key_F1:
-        return VK_F1;
-    case Qt::Key_F4:
-        return style::kVkF4;
-    case Qt::Key_Space:
-        return style::kVkSpace;
-    case Qt::Key_Up:
-        return style::kVkUp;
-    case Qt::Key_Down:
-        return VK_DOWN;
-    default:
-        break;
-    }
     const bool letter = (k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9);
-    return letter && (key.modifiers() & Qt::AltModifier) != 0 ? k : 0;
+    return Lookup(kVirtualKeys, k, letter && (key.modifiers() & Qt::AltModifier) != 0 ? k : 0);
 }
 
 Modifiers ModifiersOf(const QKeyEvent& key) {
@@ -76,7 +59,10 @@ bool InMenuBar(const QObject* o) {
     return false;
 }
 
-} // namespace
+class DialogManager : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
 
 bool DialogManager::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType() || !IsInput(event->type())) {
@@ -105,7 +91,7 @@ bool DialogManager::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Space && key->modifiers() == Qt::AltModifier) {
         if (press) {
-            ShowSystemMenu(top, *target->window());
+            view.ShowSystemMenu(top, *target->window());
         }
         return true;
     }
@@ -120,6 +106,12 @@ bool DialogManager::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return PressKey(vk, ModifiersOf(*key));
+}
+
+} // namespace
+
+std::unique_ptr<QObject> MakeDialogManager() {
+    return std::make_unique<DialogManager>();
 }
 
 } // namespace mfx::qt

@@ -1,8 +1,11 @@
-#include "platform/qt/Menu_qt.h"
-
+// Menus on Qt, drawn from the model's menu records: a dialog's menu bar on QMenuBar, the system
+// menu (which the window manager draws on Linux and the program's window opens on Alt+Space)
+// and the tray icon's menu on QMenu. The check marks and the grayed state are the records'.
 #include <QAction>
+#include <QCursor>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "platform/Styles.h"
 #include "platform/model/Input.h"
@@ -28,62 +31,76 @@ void ShowState(QAction& action, const MenuItem& item) {
     action.setEnabled(!Grayed(item.flags));
 }
 
+// The items as actions that carry their command's id, a drop-down as a submenu.
 template <typename Container>
-void AddItems(HWND top, Container* target, const std::vector<MenuItem>& items, std::size_t from,
-              std::size_t to, MenuCommands& commands) {
+void AddItems(Container& target, const std::vector<MenuItem>& items, std::size_t from,
+              std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
         const MenuItem& item = items[i];
         if (item.popup) {
-            QMenu* popup = target->addMenu(ToQString(item.text));
-            AddItems(top, popup, item.popup->items, 0, item.popup->items.size(), commands);
+            QMenu* popup = target.addMenu(ToQString(item.text));
+            AddItems(*popup, item.popup->items, 0, item.popup->items.size());
             popup->setEnabled(!Grayed(item.flags));
-            continue;
+        } else if ((item.flags & MF_SEPARATOR) != 0 || item.text.empty()) {
+            target.addSeparator();
+        } else {
+            QAction* action = target.addAction(ToQString(item.text));
+            action->setData(item.id);
+            ShowState(*action, item);
         }
-        if ((item.flags & MF_SEPARATOR) != 0 || item.text.empty()) {
-            target->addSeparator();
-            continue;
-        }
-        QAction* action = target->addAction(ToQString(item.text));
-        ShowState(*action, item);
-        const UINT id = item.id;
-        QObject::connect(action, &QAction::triggered, action, [top, id] {
+    }
+}
+
+// The command that the user chose from the menu as a popup at the point; 0 when dismissed.
+UINT ChooseFromPopup(const MenuHandle& menu, QWidget* parent, QPoint at) {
+    QMenu popup(parent);
+    AddItems(popup, menu.items, 0, menu.items.size());
+    UINT chosen = 0;
+    QObject::connect(&popup, &QMenu::triggered, &popup,
+                     [&chosen](const QAction* action) { chosen = action->data().toUInt(); });
+    popup.exec(at);
+    return chosen;
+}
+
+} // namespace
+
+QList<QAction*> MenuCommands(const QMenuBar& bar) {
+    QList<QAction*> commands = bar.findChildren<QAction*>();
+    commands.removeIf([](const QAction* action) { return !action->data().isValid(); });
+    return commands;
+}
+
+QMenuBar* QtView::BuildMenuBar(HWND top, const MenuHandle& menu, QWidget& parent) {
+    auto* bar = new QMenuBar(&parent); // owned by the dialog's widget
+    bar->setNativeMenuBar(false);
+    // Win32 draws an MF_HELP item, and the items after it, at the right end of the bar.
+    const auto help = std::find_if(menu.items.begin(), menu.items.end(), [](const MenuItem& item) {
+        return (item.flags & MF_HELP) != 0;
+    });
+    const auto split = static_cast<std::size_t>(help - menu.items.begin());
+    AddItems(*bar, menu.items, 0, split);
+    if (split < menu.items.size()) {
+        auto* right = new QMenuBar(bar); // owned by the menu bar
+        right->setNativeMenuBar(false);
+        AddItems(*right, menu.items, split, menu.items.size());
+        bar->setCornerWidget(right, Qt::TopRightCorner);
+    }
+    for (QAction* action : MenuCommands(*bar)) {
+        QObject::connect(action, &QAction::triggered, action, [top, id = action->data().toUInt()] {
             ChooseMenuCommand(top, id);
             // Qt ticks a checkable action by itself; the mark is the program's.
             if (IsLive(top) && Record(top)->menu) {
                 TheQtView().Changed(top, Aspect::Menu);
             }
         });
-        commands.emplace_back(id, action);
-    }
-}
-
-} // namespace
-
-QMenuBar* BuildMenuBar(HWND top, const MenuHandle& menu, QWidget* parent, MenuCommands& commands) {
-    auto* bar = new QMenuBar(parent); // owned by the dialog's widget
-    bar->setNativeMenuBar(false);
-    // Win32 draws an MF_HELP item, and the items after it, at the right end of the bar.
-    std::size_t split = menu.items.size();
-    for (std::size_t i = 0; i < menu.items.size(); ++i) {
-        if ((menu.items[i].flags & MF_HELP) != 0) {
-            split = i;
-            break;
-        }
-    }
-    AddItems(top, bar, menu.items, 0, split, commands);
-    if (split < menu.items.size()) {
-        auto* right = new QMenuBar(bar); // owned by the menu bar
-        right->setNativeMenuBar(false);
-        AddItems(top, right, menu.items, split, menu.items.size(), commands);
-        bar->setCornerWidget(right, Qt::TopRightCorner);
     }
     return bar;
 }
 
-void SyncMenuBar(const MenuHandle& menu, const MenuCommands& commands) {
-    for (const auto& [id, action] : commands) {
-        if (const MenuItem* item = FindCommand(const_cast<MenuHandle*>(&menu), id);
-            item != nullptr && action != nullptr) {
+void QtView::SyncMenuBar(const MenuHandle& menu, const QMenuBar& bar) {
+    for (QAction* action : MenuCommands(bar)) {
+        if (const MenuItem* item =
+                FindCommand(const_cast<MenuHandle*>(&menu), action->data().toUInt())) {
             ShowState(*action, *item);
         }
     }
@@ -100,24 +117,16 @@ void QtView::OpenMenu(HWND top, std::size_t index) {
     }
 }
 
-void ShowSystemMenu(HWND top, QWidget& window) {
-    MenuHandle* menu = SystemMenuOf(top);
-    if (menu == nullptr) {
-        return;
-    }
-    QMenu popup(&window);
-    for (const MenuItem& item : menu->items) {
-        if ((item.flags & MF_SEPARATOR) != 0) {
-            popup.addSeparator();
-            continue;
+void QtView::ShowSystemMenu(HWND top, QWidget& window) {
+    if (const MenuHandle* menu = SystemMenuOf(top)) {
+        if (const UINT id = ChooseFromPopup(*menu, &window, window.mapToGlobal(QPoint(0, 0)))) {
+            ChooseSystemMenuItem(top, id);
         }
-        QAction* action = popup.addAction(ToQString(item.text));
-        action->setEnabled(!Grayed(item.flags));
-        const UINT id = item.id;
-        QObject::connect(action, &QAction::triggered, action,
-                         [top, id] { ChooseSystemMenuItem(top, id); });
     }
-    popup.exec(window.mapToGlobal(QPoint(0, 0)));
+}
+
+UINT QtView::TrackTrayMenu(HWND /*owner*/, UINT /*menuId*/, const MenuHandle& dropDown) {
+    return ChooseFromPopup(dropDown, nullptr, QCursor::pos());
 }
 
 } // namespace mfx::qt

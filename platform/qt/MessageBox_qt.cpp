@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWindow>
+#include <utility>
 
 #include "platform/Styles.h"
 #include "platform/qt/Text_qt.h"
@@ -13,64 +14,35 @@ namespace mfx::qt {
 
 namespace {
 
-QMessageBox::Icon IconFor(UINT nType) {
-    switch (nType & style::kMbIconMask) {
-    case MB_ICONERROR:
-        return QMessageBox::Critical;
-    case style::kMbIconQuestion:
-        return QMessageBox::Question;
-    case MB_ICONEXCLAMATION:
-        return QMessageBox::Warning;
-    case MB_ICONINFORMATION:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
-    }
-}
+using B = QMessageBox;
 
-struct ButtonSet {
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton escape;
+// The buttons of each MB_ type (MB_OK to MB_RETRYCANCEL) and the one that Escape answers: a box
+// without Cancel takes no Escape, except that OK alone answers it.
+constexpr std::pair<B::StandardButtons, B::StandardButton> kButtonSets[] = {
+    {B::Ok, B::Ok},
+    {B::Ok | B::Cancel, B::Cancel},
+    {B::Abort | B::Retry | B::Ignore, B::NoButton},
+    {B::Yes | B::No | B::Cancel, B::Cancel},
+    {B::Yes | B::No, B::NoButton},
+    {B::Retry | B::Cancel, B::Cancel},
 };
 
-ButtonSet ButtonsFor(UINT nType) {
-    using B = QMessageBox;
-    switch (nType & style::kMbTypeMask) {
-    case style::kMbOkCancel:
-        return {B::Ok | B::Cancel, B::Cancel};
-    case style::kMbAbortRetryIgnore:
-        return {B::Abort | B::Retry | B::Ignore, B::NoButton};
-    case style::kMbYesNoCancel:
-        return {B::Yes | B::No | B::Cancel, B::Cancel};
-    case style::kMbYesNo:
-        return {B::Yes | B::No, B::NoButton};
-    case style::kMbRetryCancel:
-        return {B::Retry | B::Cancel, B::Cancel};
-    default:
-        return {B::Ok, B::Ok}; // Escape on a box with OK alone answers OK
-    }
-}
+constexpr std::pair<UINT, B::Icon> kIcons[] = {
+    {MB_ICONERROR, B::Critical},
+    {style::kMbIconQuestion, B::Question},
+    {MB_ICONEXCLAMATION, B::Warning},
+    {MB_ICONINFORMATION, B::Information},
+};
 
-int ResultOf(QMessageBox::StandardButton button) {
-    switch (button) {
-    case QMessageBox::Ok:
-        return IDOK;
-    case QMessageBox::Cancel:
-        return IDCANCEL;
-    case QMessageBox::Abort:
-        return style::kIdAbort;
-    case QMessageBox::Retry:
-        return style::kIdRetry;
-    case QMessageBox::Ignore:
-        return style::kIdIgnore;
-    case QMessageBox::Yes:
-        return style::kIdYes;
-    case QMessageBox::No:
-        return style::kIdNo;
-    default:
-        return IDCANCEL;
-    }
-}
+constexpr std::pair<B::StandardButton, int> kResults[] = {
+    {B::Ok, IDOK},
+    {B::Cancel, IDCANCEL},
+    {B::Abort, style::kIdAbort},
+    {B::Retry, style::kIdRetry},
+    {B::Ignore, style::kIdIgnore},
+    {B::Yes, style::kIdYes},
+    {B::No, style::kIdNo},
+};
 
 } // namespace
 
@@ -79,14 +51,16 @@ int QtView::ShowMessageBox(HWND owner, std::string_view text, std::string_view c
     if (QApplication::instance() == nullptr) {
         return 0;
     }
-    const ButtonSet set = ButtonsFor(nType);
+    const UINT type = nType & style::kMbTypeMask;
+    const auto [buttons, escape] = kButtonSets[type < std::size(kButtonSets) ? type : 0];
     // Not a Qt child of the owner: a disabled owner would disable the box too. The window
     // system still stacks it over its owner.
-    QMessageBox box(IconFor(nType), ToQString(caption), ToQString(text), set.buttons);
+    QMessageBox box(Lookup(kIcons, nType & style::kMbIconMask, B::NoIcon), ToQString(caption),
+                    ToQString(text), buttons);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
-    if (set.escape != QMessageBox::NoButton) {
-        box.setEscapeButton(set.escape);
+    if (escape != QMessageBox::NoButton) {
+        box.setEscapeButton(escape);
     }
     // Over a window on the screen; a hidden owner (start-up, the tray) leaves the box centred on
     // the screen, where Windows puts every message box.
@@ -101,7 +75,7 @@ int QtView::ShowMessageBox(HWND owner, std::string_view text, std::string_view c
         }
     }
     box.exec();
-    return ResultOf(box.standardButton(box.clickedButton()));
+    return Lookup(kResults, box.standardButton(box.clickedButton()), IDCANCEL);
 }
 
 } // namespace mfx::qt

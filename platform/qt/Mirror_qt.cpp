@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -18,7 +19,6 @@
 #include "platform/Styles.h"
 #include "platform/WinApp.h"
 #include "platform/qt/DialogWidget_qt.h"
-#include "platform/qt/Menu_qt.h"
 #include "platform/qt/Resources_qt.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
@@ -237,7 +237,7 @@ void QtView::Changed(HWND hwnd, Aspect aspect) {
         return;
     }
     const WindowHandle& r = *Record(hwnd);
-    const MirrorScope mirroring(*this);
+    const QScopedValueRollback mirroring(m_mirroring, m_mirroring + 1);
     if (r.parent != nullptr) {
         MirrorControl(*v->widget, *v, r, aspect);
         return;
@@ -253,7 +253,9 @@ void QtView::Changed(HWND hwnd, Aspect aspect) {
         ApplyIcon(hwnd, *v->widget, r);
         break;
     case Aspect::Menu:
-        SyncMenuBar(*r.menu, v->commands);
+        if (r.menu && v->bar) {
+            SyncMenuBar(*r.menu, *v->bar);
+        }
         break;
     default:
         break;

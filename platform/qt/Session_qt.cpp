@@ -10,10 +10,8 @@
 #include "platform/WinApp.h"
 #include "platform/model/App.h"
 #include "platform/model/Input.h"
-#include "platform/qt/DialogManager_qt.h"
 #include "platform/qt/HelpPath_qt.h"
 #include "platform/qt/ProxyStyle_qt.h"
-#include "platform/qt/Shell_qt.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
 
@@ -69,7 +67,7 @@ Session::Session(int argc, char** argv) : m_argc(argc) {
     // The menu bars are the window's own, never the desktop's global menu: without this, each
     // QMenuBar asks the session bus for a global-menu registrar while it is constructed.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    m_manager = std::make_unique<DialogManager>();
+    m_manager = MakeDialogManager();
     m_app->installEventFilter(m_manager.get());
     // A click into a control, or a window the user activates, moves the focus.
     QObject::connect(

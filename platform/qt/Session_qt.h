@@ -6,10 +6,9 @@
 #include <memory>
 
 class QApplication;
+class QObject;
 
 namespace mfx::qt {
-
-class DialogManager;
 
 class Session {
 public:
@@ -27,7 +26,7 @@ public:
 private:
     int m_argc;
     std::unique_ptr<QApplication> m_app;
-    std::unique_ptr<DialogManager> m_manager;
+    std::unique_ptr<QObject> m_manager;
 };
 
 // Makes an exit() while a session is open end the process without static destructors. A static

@@ -2,12 +2,8 @@
 // as Trigger (before the release), which is WM_LBUTTONDOWN for the program, and the right
 // button as Context, which is its press and release (WM_RBUTTONDOWN, WM_RBUTTONUP: Qt tells of
 // no release, and the release is where a tray icon's menu opens), delivered from the event
-// loop after the signal. Where the desktop has no notification area, NIM_ADD fails. The tray
-// menu is a QMenu at the mouse.
-#include <QAction>
+// loop after the signal. Where the desktop has no notification area, NIM_ADD fails.
 #include <QCoreApplication>
-#include <QCursor>
-#include <QMenu>
 #include <QSystemTrayIcon>
 #include <algorithm>
 #include <map>
@@ -18,7 +14,6 @@
 #include "platform/model/Input.h"
 #include "platform/qt/Resources_qt.h"
 #include "platform/qt/Session_qt.h"
-#include "platform/qt/Shell_qt.h"
 #include "platform/qt/TestHooks_qt.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
@@ -38,20 +33,12 @@ std::map<Key, std::unique_ptr<QSystemTrayIcon>>& Icons() {
 
 bool g_forceTray = false;
 
-UINT MouseMessage(QSystemTrayIcon::ActivationReason reason) {
-    switch (reason) {
-    case QSystemTrayIcon::Trigger:
-        return WM_LBUTTONDOWN;
-    case QSystemTrayIcon::DoubleClick:
-        return WM_LBUTTONDBLCLK;
-    case QSystemTrayIcon::Context:
-        return WM_RBUTTONDOWN;
-    case QSystemTrayIcon::MiddleClick:
-        return style::kWmMButtonDown;
-    default:
-        return 0;
-    }
-}
+constexpr std::pair<QSystemTrayIcon::ActivationReason, UINT> kMouseMessages[] = {
+    {QSystemTrayIcon::Trigger, WM_LBUTTONDOWN},
+    {QSystemTrayIcon::DoubleClick, WM_LBUTTONDBLCLK},
+    {QSystemTrayIcon::Context, WM_RBUTTONDOWN},
+    {QSystemTrayIcon::MiddleClick, style::kWmMButtonDown},
+};
 
 const NOTIFYICONDATA* RecordOf(const Key& key) {
     for (const NOTIFYICONDATA& icon : model::TheWorld().trayIcons) {
@@ -106,7 +93,7 @@ void QtView::TrayCalled(DWORD message, const NOTIFYICONDATA& given, BOOL result)
         icon = std::make_unique<QSystemTrayIcon>();
         QObject::connect(icon.get(), &QSystemTrayIcon::activated, icon.get(),
                          [key](QSystemTrayIcon::ActivationReason reason) {
-                             const UINT mouse = MouseMessage(reason);
+                             const UINT mouse = Lookup(kMouseMessages, reason, UINT{0});
                              if (mouse != WM_RBUTTONDOWN) {
                                  if (mouse != 0) {
                                      model::SendTrayMouse(key.second, mouse, key.first);
@@ -129,19 +116,6 @@ void QtView::TrayCalled(DWORD message, const NOTIFYICONDATA& given, BOOL result)
     icon->show();
 }
 
-UINT QtView::TrackTrayMenu(HWND /*owner*/, UINT /*menuId*/, const MenuHandle& dropDown) {
-    QMenu popup;
-    for (const MenuItem& item : dropDown.items) {
-        if ((item.flags & MF_SEPARATOR) != 0 || item.text.empty()) {
-            popup.addSeparator();
-            continue;
-        }
-        popup.addAction(ToQString(item.text))->setData(item.id);
-    }
-    const QAction* chosen = popup.exec(QCursor::pos());
-    return chosen != nullptr ? chosen->data().toUInt() : 0;
-}
-
 void QtView::TrayRemoved(HWND hwnd, UINT id) {
     Retire({hwnd, id});
 }
@@ -150,18 +124,10 @@ void DeleteTrayIcons() {
     Icons().clear();
 }
 
-} // namespace mfx::qt
-
-namespace mfx::qt::testing {
-
-QSystemTrayIcon* TrayIconOf(HWND hWnd, UINT id) {
+QSystemTrayIcon* testing::TrayIconOf(HWND hWnd, UINT id) {
     const auto it = Icons().find({hWnd, id});
     return it != Icons().end() ? it->second.get() : nullptr;
 }
-
-} // namespace mfx::qt::testing
-
-namespace mfx::qt {
 
 void SetTrayAvailabilityForTesting(bool available) {
     g_forceTray = available;

@@ -1,5 +1,7 @@
 #include "platform/qt/TestHooks_qt.h"
 
+#include <QAction>
+#include <QMenuBar>
 #include <QWidget>
 
 #include "platform/qt/View_qt.h"
@@ -17,12 +19,11 @@ HWND HandleOfWidget(const QWidget* w) {
 
 QAction* MenuActionOf(HWND dialog, UINT id) {
     WindowView* v = model::IsLive(dialog) ? TheQtView().Find(dialog) : nullptr;
-    if (v == nullptr) {
-        return nullptr;
-    }
-    for (const auto& [commandId, action] : v->commands) {
-        if (commandId == id) {
-            return action.data();
+    if (v != nullptr && v->bar != nullptr) {
+        for (QAction* action : MenuCommands(*v->bar)) {
+            if (action->data().toUInt() == id) {
+                return action;
+            }
         }
     }
     return nullptr;

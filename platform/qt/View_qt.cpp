@@ -44,7 +44,7 @@ void QtView::FocusChanged(HWND focus) {
     m_focus = focus;
     WindowView* v = Find(focus);
     if (v != nullptr && v->widget != nullptr && !v->widget->hasFocus()) {
-        const MirrorScope mirroring(*this);
+        const QScopedValueRollback mirroring(m_mirroring, m_mirroring + 1);
         v->widget->setFocus(Qt::OtherFocusReason);
     }
     // The selection shows in the control with the focus only.

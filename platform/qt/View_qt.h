@@ -7,11 +7,13 @@
 #pragma once
 
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/model/Model.h"
@@ -31,9 +33,8 @@ struct WindowView {
     std::unique_ptr<DialogWidget> top; // a dialog's widget, owned here
     QWidget* client = nullptr;         // a dialog's area under the menu bar
     QPointer<QMenuBar> bar;            // a dialog's menu bar
-    std::vector<std::pair<UINT, QPointer<QAction>>> commands; // the bar's commands
-    QEventLoop* loop = nullptr;                               // a modal dialog's loop while it runs
-    std::vector<std::string> rows; // a combo box's entries as its widget shows them
+    QEventLoop* loop = nullptr;        // a modal dialog's loop while it runs
+    std::vector<std::string> rows;     // a combo box's entries as its widget shows them
 };
 
 class QtView : public model::View {
@@ -79,16 +80,13 @@ public:
     // At the session's end: every widget and tray icon goes now, while Qt is still there.
     void DeleteAll();
 
-    class MirrorScope {
-    public:
-        explicit MirrorScope(QtView& view) : m_view(view) { ++m_view.m_mirroring; }
-        ~MirrorScope() { --m_view.m_mirroring; }
-        MirrorScope(const MirrorScope&) = delete;
-        MirrorScope& operator=(const MirrorScope&) = delete;
-
-    private:
-        QtView& m_view;
-    };
+    // The menu bar of the window (MF_HELP items at the right end); its commands go to the model
+    // as the user's choice.
+    QMenuBar* BuildMenuBar(HWND top, const MenuHandle& menu, QWidget& parent);
+    // The bar's commands take the records' check marks and grayed state.
+    void SyncMenuBar(const MenuHandle& menu, const QMenuBar& bar);
+    // Pops the system menu up at the window's top-left corner.
+    void ShowSystemMenu(HWND top, QWidget& window);
 
 private:
     void ApplyShown(HWND hwnd);
@@ -104,5 +102,24 @@ private:
 
 // The view of this process (made with the first session).
 QtView& TheQtView();
+
+// The actions of a menu bar's commands, each with its command's id as its data.
+QList<QAction*> MenuCommands(const QMenuBar& bar);
+// The dialog manager's keys: the application's event filter, which gives every key pressed in
+// one of the program's dialogs to the model's dialog manager first.
+std::unique_ptr<QObject> MakeDialogManager();
+// At the session's end: every tray icon goes now, while Qt is still there.
+void DeleteTrayIcons();
+
+// The second of the first pair whose first is `key`, else `otherwise`.
+template <typename Key, typename Value, std::size_t N>
+Value Lookup(const std::pair<Key, Value> (&table)[N], Key key, Value otherwise) {
+    for (const auto& [k, v] : table) {
+        if (k == key) {
+            return v;
+        }
+    }
+    return otherwise;
+}
 
 } // namespace mfx::qt

@@ -10,7 +10,6 @@
 #include <iterator>
 
 #include "platform/Styles.h"
-#include "platform/qt/Shell_qt.h"
 #include "resources/resource.h"
 #include "tests/qt/QtProgram.h"
 

@@ -6,7 +6,6 @@
 
 #include "platform/qt/HelpPath_qt.h"
 #include "platform/qt/Session_qt.h"
-#include "platform/qt/Shell_qt.h"
 #include "platform/qt/Signals_qt.h"
 #include "platform/qt/TestHooks_qt.h"
 #include "resources/resource.h"

@@ -10,7 +10,6 @@
 #include <QUrl>
 #include <fstream>
 
-#include "platform/qt/DialogWidget_qt.h"
 #include "platform/qt/Session_qt.h"
 #include "platform/qt/TestHooks_qt.h"
 #include "resources/resource.h"

@@ -9,7 +9,6 @@
 
 #include "app/ConverterApp.h"
 #include "platform/qt/Session_qt.h"
-#include "platform/qt/Shell_qt.h"
 #include "platform/qt/TestHooks_qt.h"
 #include "resources/resource.h"
 #include "tests/qt/QtProgram.h"

@@ -12,7 +12,6 @@
 #include <iterator>
 #include <optional>
 
-#include "platform/qt/Shell_qt.h"
 #include "resources/resource.h"
 #include "tests/qt/QtProgram.h"
 
