@@ -1,13 +1,32 @@
-// Help: the page named after the executable (FindHelpPage: beside it or where it is installed),
-// opened in the desktop's browser.
+#include "platform/qt/Help_qt.h"
+
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
+#include <array>
 
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
 
 namespace mfx::qt {
+
+std::string FindHelpPage(const std::string& exeDir, const std::string& stem) {
+    const QString dir = ToQString(exeDir);
+    const QString page = ToQString(stem) + QStringLiteral(".html");
+    const QString folder = ToQString(stem);
+    const std::array candidates = {
+        dir + QLatin1Char('/') + page,
+        dir + QStringLiteral("/../share/") + folder + QLatin1Char('/') + page,
+        dir + QStringLiteral("/../share/doc/") + folder + QLatin1Char('/') + page,
+    };
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate).isFile()) {
+            return ToBytes(QDir::cleanPath(candidate));
+        }
+    }
+    return ToBytes(candidates.front());
+}
 
 bool QtView::OpenHelp(HWND /*hwnd*/, const std::string& path, UINT command, DWORD /*data*/) {
     if (command == HELP_QUIT) {

@@ -4,7 +4,7 @@
 #include <csignal>
 #include <fstream>
 
-#include "platform/qt/HelpPath_qt.h"
+#include "platform/qt/Help_qt.h"
 #include "platform/qt/Session_qt.h"
 #include "platform/qt/Signals_qt.h"
 #include "platform/qt/TestHooks_qt.h"

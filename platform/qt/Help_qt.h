@@ -1,5 +1,5 @@
-// Where the help page is: beside the executable, as in a build tree or an unpacked folder, or
-// where an installation puts it.
+// Help: the page named after the executable, beside it (a build tree or an unpacked folder) or
+// where an installation puts it, opened in the desktop's browser.
 #pragma once
 
 #include <string>
