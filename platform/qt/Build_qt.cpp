@@ -20,7 +20,7 @@
 #include "platform/Styles.h"
 #include "platform/model/Input.h"
 #include "platform/qt/DialogWidget_qt.h"
-#include "platform/qt/FontFamily_qt.h"
+#include "platform/qt/Resources_qt.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
 #include "platform/qt/Widgets_qt.h"

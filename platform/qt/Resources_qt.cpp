@@ -1,5 +1,7 @@
 #include "platform/qt/Resources_qt.h"
 
+#include <QApplication>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -7,6 +9,7 @@
 #include <memory>
 
 #include "platform/model/Model.h"
+#include "platform/qt/Text_qt.h"
 
 namespace mfx::qt {
 
@@ -48,6 +51,17 @@ QIcon IconOf(HICON hIcon) {
         }
     }
     return icon;
+}
+
+QString DialogFontFamily(std::string_view templateName) {
+    const QString name = ToQString(templateName);
+    for (const char* windows : {"MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "System"}) {
+        if (name.compare(QLatin1String(windows), Qt::CaseInsensitive) == 0 &&
+            QGuiApplication::instance() != nullptr) {
+            return QApplication::font().family();
+        }
+    }
+    return name;
 }
 
 } // namespace mfx::qt

@@ -1,7 +1,10 @@
-// Icons of the Qt backend: the resource's images as a QIcon.
+// The resources' pictures and fonts on Qt: an icon's images as a QIcon, a dialog template's
+// font family.
 #pragma once
 
 #include <QIcon>
+#include <QString>
+#include <string_view>
 
 #include "platform/WinDefs.h"
 
@@ -10,5 +13,11 @@ namespace mfx::qt {
 // The icon behind a handle, its transparent pixels transparent; an empty icon for null or
 // without an application object.
 QIcon IconOf(HICON hIcon);
+
+// Windows' dialog fonts ("MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "System", in any
+// case) are not installed here, and asking fontconfig for one runs its fallback search before
+// the first window can be laid out: they become the application's default family (the dialog
+// keeps the template's point size and its dialog units). Any other name stands as it is.
+QString DialogFontFamily(std::string_view templateName);
 
 } // namespace mfx::qt

@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QToolButton>
 
-#include "platform/qt/FontFamily_qt.h"
+#include "platform/qt/Resources_qt.h"
 #include "tests/qt/QtProgram.h"
 
 namespace mx::qttest {
