@@ -114,7 +114,8 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* /*reserved*/) {
         timers.push_back({m_hWnd, nIDEvent, nElapse});
     }
     TheView().TimerSet(m_hWnd, nIDEvent, nElapse);
-    return nIDEvent;
+    // The timer keeps its id, 0 too; Win32's answer is nonzero whenever the timer is set.
+    return nIDEvent != 0 ? nIDEvent : TRUE;
 }
 
 BOOL CWnd::KillTimer(UINT_PTR nIDEvent) {

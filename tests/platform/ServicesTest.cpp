@@ -106,26 +106,44 @@ const ClipboardBlock kBlocks[] = {
 INSTANTIATE_TEST_SUITE_P(Clipboard, ClipboardBlocks, ::testing::ValuesIn(kBlocks),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(Conformance, TimerArrivesFromTheLoopNotFromSetTimer) {
+struct WindowTimer {
+    const char* name;
+    UINT_PTR id;
+    UINT_PTR returned; // SetTimer's answer
+};
+
+class WindowTimers : public Conformance, public ::testing::WithParamInterface<WindowTimer> {};
+
+// A window's timer keeps the id it was given, 0 too (WM_TIMER's wParam, KillTimer's argument);
+// SetTimer returns that id, or TRUE for 0, so that a zero answer always means failure.
+TEST_P(WindowTimers, ArriveFromTheLoopNotFromSetTimer) {
+    const UINT_PTR id = GetParam().id;
     ASSERT_NE(OpenMain(), nullptr);
-    EXPECT_EQ(main->SetTimer(7, 10), 7u);
+    EXPECT_EQ(main->SetTimer(id, 10), GetParam().returned);
     EXPECT_EQ(main->events, Events{}) << "SetTimer runs no handler";
     EXPECT_TRUE(PumpUntil([&] { return !main->events.empty(); }));
     ASSERT_FALSE(main->events.empty());
-    EXPECT_EQ(main->events.front(), "timer:7");
+    EXPECT_EQ(main->events.front(), "timer:" + std::to_string(id));
     for (const Seen& s : main->seen) {
         if (s.message == WM_TIMER) {
             EXPECT_EQ(s.depth, 1) << "WM_TIMER inside another handler";
-            EXPECT_EQ(s.wParam, 7u);
+            EXPECT_EQ(s.wParam, id);
         }
     }
-    EXPECT_NE(main->KillTimer(7), FALSE);
+    EXPECT_NE(main->KillTimer(id), FALSE);
     main->Clear();
     Pump();
     PumpUntil([] { return false; });
     EXPECT_EQ(main->events, Events{}) << "a killed timer is quiet";
-    EXPECT_EQ(main->KillTimer(7), FALSE);
+    EXPECT_EQ(main->KillTimer(id), FALSE);
 }
+
+const WindowTimer kWindowTimers[] = {
+    {"Seven", 7, 7},
+    {"Zero", 0, TRUE},
+};
+INSTANTIATE_TEST_SUITE_P(Timers, WindowTimers, ::testing::ValuesIn(kWindowTimers),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 NOTIFYICONDATA TrayRecord(HWND owner) {
     NOTIFYICONDATA nid;
