@@ -20,6 +20,7 @@
 #include "platform/Styles.h"
 #include "platform/model/Input.h"
 #include "platform/qt/DialogWidget_qt.h"
+#include "platform/qt/FontSetUp_qt.h"
 #include "platform/qt/Resources_qt.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
@@ -214,6 +215,7 @@ QWidget* MakeStatic(const WindowHandle& r, QWidget* parent) {
 } // namespace
 
 BaseUnits QtView::DialogBaseUnits(const DialogTemplate& tmpl) {
+    AwaitFontSetUp(); // the first text measured here
     const QFontMetrics metrics(DialogFont(tmpl));
     const int letters = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));

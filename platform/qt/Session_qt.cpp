@@ -14,6 +14,7 @@
 #include "platform/WinApp.h"
 #include "platform/model/App.h"
 #include "platform/model/Input.h"
+#include "platform/qt/FontSetUp_qt.h"
 #include "platform/qt/Help_qt.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
@@ -129,6 +130,7 @@ Session::Session(int argc, char** argv) : m_argc(argc) {
     model::TheWorld().quitCode = 0;
     SetTrayAvailabilityForTesting(false);
     TheQtView();
+    StartFontSetUp();
     m_app = std::make_unique<QApplication>(m_argc, argv);
     InstallApplicationStyle();
     // Only the destroyed main window ends the program: not a message box closing while the
@@ -184,6 +186,7 @@ void Session::Shutdown() {
     if (g_session == this) {
         g_session = nullptr;
     }
+    AwaitFontSetUp();
     if (!m_app) {
         return;
     }
