@@ -19,7 +19,6 @@
 
 #include "platform/Styles.h"
 #include "platform/model/Input.h"
-#include "platform/qt/DialogWidget_qt.h"
 #include "platform/qt/FontSetUp_qt.h"
 #include "platform/qt/Resources_qt.h"
 #include "platform/qt/Text_qt.h"
@@ -81,23 +80,26 @@ std::pair<int, int> SelectionOf(const QLineEdit& edit) {
 }
 
 void WireTextField(HWND hwnd, QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [hwnd, edit](const QString& text) {
-        if (!TheQtView().Mirroring()) {
-            const auto [start, end] = SelectionOf(*edit);
-            EditedByUser(hwnd, ToBytes(text), start, end);
-        }
+    OnUser(edit, &QLineEdit::textEdited, [hwnd, edit](const QString& text) {
+        const auto [start, end] = SelectionOf(*edit);
+        EditedByUser(hwnd, ToBytes(text), start, end);
     });
-    const auto moved = [hwnd, edit] {
-        if (!TheQtView().Mirroring()) {
-            const auto [start, end] = SelectionOf(*edit);
-            SelectionMovedByUser(hwnd, start, end);
-        }
+    const auto moved = [hwnd, edit](const auto&...) {
+        const auto [start, end] = SelectionOf(*edit);
+        SelectionMovedByUser(hwnd, start, end);
     };
-    QObject::connect(edit, &QLineEdit::selectionChanged, edit, moved);
-    QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, moved);
+    OnUser(edit, &QLineEdit::selectionChanged, moved);
+    OnUser(edit, &QLineEdit::cursorPositionChanged, moved);
 }
 
-QWidget* MakeEdit(HWND hwnd, const WindowHandle& r, QWidget* parent) {
+// The control's widget at its place in the dialog's client area.
+QWidget* Placed(QWidget* w, const QRect& box, Qt::FocusPolicy focus = Qt::StrongFocus) {
+    w->setGeometry(box);
+    w->setFocusPolicy(focus);
+    return w;
+}
+
+QWidget* MakeEdit(HWND hwnd, const WindowHandle& r, QWidget* parent, const QRect& box, int) {
     auto* edit = new QLineEdit(parent); // owned by the parent widget
     edit->setReadOnly((r.style & style::kEsReadOnly) != 0);
     if (edit->isReadOnly()) {
@@ -116,10 +118,10 @@ QWidget* MakeEdit(HWND hwnd, const WindowHandle& r, QWidget* parent) {
     }
     edit->setFrame((r.style & style::kBorder) != 0);
     WireTextField(hwnd, edit);
-    return edit;
+    return Placed(edit, box);
 }
 
-QWidget* MakeCombo(HWND hwnd, const WindowHandle& r, QWidget* parent) {
+QWidget* MakeCombo(HWND hwnd, const WindowHandle& r, QWidget* parent, const QRect& box, int) {
     auto* combo = new ComboWidget(parent); // owned by the parent widget
     if ((r.style & style::kCbsTypeMask) != style::kCbsDropDownList) {
         combo->setEditable(true);
@@ -134,22 +136,23 @@ QWidget* MakeCombo(HWND hwnd, const WindowHandle& r, QWidget* parent) {
         }
     };
     // activated is the user's choice only (the list, keys, the wheel).
-    QObject::connect(combo, &QComboBox::activated, combo, [hwnd, combo](int index) {
-        if (!TheQtView().Mirroring()) {
-            // From the list, or with the list closed (the wheel): no list opens then.
-            const bool fromList = combo->view() != nullptr && combo->view()->isVisible();
-            if (fromList || Record(hwnd)->droppedDown) {
-                ChooseComboItem(hwnd, index);
-            } else {
-                StepComboSelection(hwnd, index);
-            }
-            TheQtView().Changed(hwnd, Aspect::CurSel); // also when the program refused it
+    OnUser(combo, &QComboBox::activated, [hwnd, combo](int index) {
+        // From the list, or with the list closed (the wheel): no list opens then.
+        const bool fromList = combo->view() != nullptr && combo->view()->isVisible();
+        if (fromList || Record(hwnd)->droppedDown) {
+            ChooseComboItem(hwnd, index);
+        } else {
+            StepComboSelection(hwnd, index);
         }
+        TheQtView().Changed(hwnd, Aspect::CurSel); // also when the program refused it
     });
-    return combo;
+    // The template's height includes the dropped-down list, which shows 15 entries whatever
+    // the template says, as on Win32.
+    combo->setMaxVisibleItems(kVisibleEntries);
+    return Placed(combo, QRect(box.x(), box.y(), box.width(), combo->sizeHint().height()));
 }
 
-QWidget* MakeList(HWND hwnd, const WindowHandle& r, QWidget* parent, int baseX) {
+QWidget* MakeList(HWND hwnd, const WindowHandle& r, QWidget* parent, const QRect& box, int baseX) {
     auto* list = new QListWidget(parent); // owned by the parent widget
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -161,56 +164,52 @@ QWidget* MakeList(HWND hwnd, const WindowHandle& r, QWidget* parent, int baseX) 
     }
     // The selection, not the current row: Qt makes the first row current when the list gets
     // the focus, which selects nothing on Win32.
-    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [hwnd, list] {
+    OnUser(list, &QListWidget::itemSelectionChanged, [hwnd, list] {
         const QList<QListWidgetItem*> selected = list->selectedItems();
         const int row = selected.isEmpty() ? -1 : list->row(selected.front());
-        if (!TheQtView().Mirroring() && row >= 0 && row != Record(hwnd)->curSel) {
+        if (row >= 0 && row != Record(hwnd)->curSel) {
             SelectListItem(hwnd, row);
         }
     });
-    QObject::connect(list, &QListWidget::itemDoubleClicked, list, [hwnd](QListWidgetItem*) {
-        if (!TheQtView().Mirroring()) {
-            NotifyDoubleClick(hwnd);
-        }
-    });
-    return list;
+    OnUser(list, &QListWidget::itemDoubleClicked,
+           [hwnd](QListWidgetItem*) { NotifyDoubleClick(hwnd); });
+    return Placed(list, box);
 }
 
-QWidget* MakeButton(HWND hwnd, const WindowHandle& r, QWidget* parent) {
+QWidget* MakeButton(HWND hwnd, const WindowHandle& r, QWidget* parent, const QRect& box, int) {
     if ((r.style & style::kBsTypeMask) == style::kBsGroupBox) {
-        auto* box = new QGroupBox(parent); // owned by the parent widget
+        auto* frame = new QGroupBox(parent); // owned by the parent widget
         // A group box is only a frame: it lies under the controls it surrounds and takes no
         // mouse input from them.
-        box->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return box;
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        frame->lower();
+        return Placed(frame, box, Qt::NoFocus);
     }
     auto* button = new QPushButton(parent); // owned by the parent widget
     button->setAutoDefault(false);
     button->setDefault((r.style & style::kBsTypeMask) == style::kBsDefPushButton);
-    QObject::connect(button, &QPushButton::clicked, button, [hwnd] {
-        if (!TheQtView().Mirroring()) {
-            Click(hwnd);
-        }
-    });
-    return button;
+    OnUser(button, &QPushButton::clicked, [hwnd](bool) { Click(hwnd); });
+    return Placed(button, box);
 }
 
-QWidget* MakeStatic(const WindowHandle& r, QWidget* parent) {
+QWidget* MakeStatic(HWND, const WindowHandle& r, QWidget* parent, const QRect& box, int) {
     auto* label = new QLabel(parent); // owned by the parent widget
     label->setTextFormat(Qt::PlainText);
-    switch (r.style & style::kSsTypeMask) {
-    case style::kSsCenter:
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        break;
-    case style::kSsRight:
-        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        break;
-    default:
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        break;
-    }
-    return label;
+    const DWORD type = r.style & style::kSsTypeMask;
+    label->setAlignment(Qt::AlignTop | (type == style::kSsCenter  ? Qt::AlignHCenter
+                                        : type == style::kSsRight ? Qt::AlignRight
+                                                                  : Qt::AlignLeft));
+    // An icon control is as large as the icon, as Win32 sizes it.
+    return Placed(label, type == style::kSsIcon ? QRect(box.topLeft(), QSize(32, 32)) : box,
+                  Qt::NoFocus);
 }
+
+using Maker = QWidget* (*)(HWND, const WindowHandle&, QWidget* parent, const QRect& box, int baseX);
+constexpr std::pair<WindowKind, Maker> kMakers[] = {{WindowKind::Edit, MakeEdit},
+                                                    {WindowKind::ComboBox, MakeCombo},
+                                                    {WindowKind::ListBox, MakeList},
+                                                    {WindowKind::Button, MakeButton},
+                                                    {WindowKind::Static, MakeStatic}};
 
 } // namespace
 
@@ -276,51 +275,15 @@ void QtView::ControlsCreated(HWND dialog) {
     const int baseX = DialogBaseUnits(*Record(dialog)->dialogTemplate).x;
     for (HWND c : Record(dialog)->children) {
         const WindowHandle& r = *Record(c);
-        QWidget* w = nullptr;
-        switch (r.kind) {
-        case WindowKind::Edit:
-            w = MakeEdit(c, r, d->client);
-            break;
-        case WindowKind::ComboBox:
-            w = MakeCombo(c, r, d->client);
-            break;
-        case WindowKind::ListBox:
-            w = MakeList(c, r, d->client, baseX);
-            break;
-        case WindowKind::Button:
-            w = MakeButton(c, r, d->client);
-            break;
-        case WindowKind::Static:
-            w = MakeStatic(r, d->client);
-            break;
-        default:
-            continue;
-        }
-        const QRect box(static_cast<int>(r.rect.left), static_cast<int>(r.rect.top),
-                        static_cast<int>(r.rect.right - r.rect.left),
-                        static_cast<int>(r.rect.bottom - r.rect.top));
-        if (auto* combo = qobject_cast<QComboBox*>(w)) {
-            // A combo box's template height includes its dropped-down list, which shows 15
-            // entries whatever the template says, as on Win32.
-            combo->setMaxVisibleItems(kVisibleEntries);
-            combo->setGeometry(box.x(), box.y(), box.width(), combo->sizeHint().height());
-        } else if (r.kind == WindowKind::Static &&
-                   (r.style & style::kSsTypeMask) == style::kSsIcon) {
-            w->setGeometry(box.x(), box.y(), 32, 32); // as Win32 sizes an icon control
-        } else {
-            w->setGeometry(box);
-        }
-        const bool focusable =
-            r.kind != WindowKind::Static &&
-            !(r.kind == WindowKind::Button && (r.style & style::kBsTypeMask) == style::kBsGroupBox);
-        w->setFocusPolicy(focusable ? Qt::StrongFocus : Qt::NoFocus);
-        if (r.kind == WindowKind::Button && !focusable) {
-            w->lower();
-        }
-        m_views[c].widget = w;
-        for (Aspect a :
-             {Aspect::Items, Aspect::Text, Aspect::Icon, Aspect::Enabled, Aspect::Shown}) {
-            Changed(c, a);
+        if (const Maker make = Lookup(kMakers, r.kind, Maker{nullptr})) {
+            const QRect box(static_cast<int>(r.rect.left), static_cast<int>(r.rect.top),
+                            static_cast<int>(r.rect.right - r.rect.left),
+                            static_cast<int>(r.rect.bottom - r.rect.top));
+            m_views[c].widget = make(c, r, d->client, box, baseX);
+            for (Aspect a :
+                 {Aspect::Items, Aspect::Text, Aspect::Icon, Aspect::Enabled, Aspect::Shown}) {
+                Changed(c, a);
+            }
         }
     }
 }

@@ -10,8 +10,8 @@
 
 #include "platform/Styles.h"
 #include "platform/model/Input.h"
-#include "platform/qt/DialogWidget_qt.h"
 #include "platform/qt/View_qt.h"
+#include "platform/qt/Widgets_qt.h"
 
 namespace mfx::qt {
 

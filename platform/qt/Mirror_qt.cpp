@@ -18,10 +18,10 @@
 
 #include "platform/Styles.h"
 #include "platform/WinApp.h"
-#include "platform/qt/DialogWidget_qt.h"
 #include "platform/qt/Resources_qt.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
+#include "platform/qt/Widgets_qt.h"
 #include "platform/qt/WmHints_qt.h"
 
 namespace mfx::qt {

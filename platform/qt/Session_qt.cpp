@@ -142,15 +142,13 @@ Session::Session(int argc, char** argv) : m_argc(argc) {
     m_manager = MakeDialogManager();
     m_app->installEventFilter(m_manager.get());
     // A click into a control, or a window the user activates, moves the focus.
-    QObject::connect(
-        m_app.get(), &QApplication::focusChanged, m_app.get(), [](QWidget* /*old*/, QWidget* now) {
-            QtView& view = TheQtView();
-            const HWND control = view.HandleOf(now);
-            if (!view.Mirroring() && control != nullptr &&
-                model::Record(control)->parent != nullptr && model::TheWorld().focus != control) {
-                model::ClickInto(control);
-            }
-        });
+    OnUser(m_app.get(), &QApplication::focusChanged, [](QWidget* /*old*/, QWidget* now) {
+        const HWND control = TheQtView().HandleOf(now);
+        if (control != nullptr && model::Record(control)->parent != nullptr &&
+            model::TheWorld().focus != control) {
+            model::ClickInto(control);
+        }
+    });
 #ifndef QT_NO_SESSIONMANAGER
     // Logging out: the desktop's session manager asks before it ends the session, as Windows
     // does with WM_QUERYENDSESSION and WM_ENDSESSION.
@@ -190,9 +188,9 @@ void Session::Shutdown() {
     if (!m_app) {
         return;
     }
+    // The model ends every window and tray icon, and the view deletes their widgets and icons.
     model::ForgetAllWindows();
     TheQtView().DeleteAll();
-    DeleteTrayIcons();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_app->removeEventFilter(m_manager.get());
     m_manager.reset();

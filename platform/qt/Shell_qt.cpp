@@ -40,20 +40,22 @@ constexpr std::pair<QSystemTrayIcon::ActivationReason, UINT> kMouseMessages[] = 
     {QSystemTrayIcon::MiddleClick, style::kWmMButtonDown},
 };
 
-const NOTIFYICONDATA* RecordOf(const Key& key) {
-    for (const NOTIFYICONDATA& icon : model::TheWorld().trayIcons) {
-        if (icon.hWnd == key.first && icon.uID == key.second) {
-            return &icon;
-        }
+// The press of a button on the icon. What the right button opens (a menu with its own event
+// loop, which may delete the icon) runs once the icon's own mouse handling has returned.
+void Pressed(const Key& key, QSystemTrayIcon::ActivationReason reason) {
+    const auto [hwnd, id] = key;
+    const UINT mouse = Lookup(kMouseMessages, reason, UINT{0});
+    if (mouse == WM_RBUTTONDOWN) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [hwnd, id] {
+                model::SendTrayMouse(id, WM_RBUTTONDOWN, hwnd);
+                model::SendTrayMouse(id, WM_RBUTTONUP, hwnd);
+            },
+            Qt::QueuedConnection);
+    } else if (mouse != 0) {
+        model::SendTrayMouse(id, mouse, hwnd);
     }
-    return nullptr;
-}
-
-void Show(QSystemTrayIcon& icon, const NOTIFYICONDATA& record) {
-    icon.setIcon(IconOf(record.hIcon));
-    const char* end = std::find(std::begin(record.szTip), std::end(record.szTip), '\0');
-    icon.setToolTip(
-        ToQString(std::string_view(record.szTip, static_cast<std::size_t>(end - record.szTip))));
 }
 
 // The icon may be deleted by the callback that its own signal runs: it goes once the event
@@ -77,51 +79,32 @@ bool QtView::TrayAvailable() {
 
 void QtView::TrayCalled(DWORD message, const NOTIFYICONDATA& given, BOOL result) {
     const Key key{given.hWnd, given.uID};
+    const auto& records = model::TheWorld().trayIcons;
+    const auto record = std::find_if(records.begin(), records.end(), [&](const auto& r) {
+        return r.hWnd == given.hWnd && r.uID == given.uID;
+    });
     if (result == FALSE) {
         return;
     }
-    if (message == NIM_DELETE) {
+    if (message == NIM_DELETE || record == records.end()) {
         Retire(key);
-        return;
-    }
-    const NOTIFYICONDATA* record = RecordOf(key);
-    if (record == nullptr) {
         return;
     }
     auto& icon = Icons()[key];
     if (!icon) {
         icon = std::make_unique<QSystemTrayIcon>();
         QObject::connect(icon.get(), &QSystemTrayIcon::activated, icon.get(),
-                         [key](QSystemTrayIcon::ActivationReason reason) {
-                             const UINT mouse = Lookup(kMouseMessages, reason, UINT{0});
-                             if (mouse != WM_RBUTTONDOWN) {
-                                 if (mouse != 0) {
-                                     model::SendTrayMouse(key.second, mouse, key.first);
-                                 }
-                                 return;
-                             }
-                             // What the right button opens (a menu with its own event loop,
-                             // which may delete the icon) runs once the icon's own mouse
-                             // handling has returned.
-                             QMetaObject::invokeMethod(
-                                 QCoreApplication::instance(),
-                                 [key] {
-                                     model::SendTrayMouse(key.second, WM_RBUTTONDOWN, key.first);
-                                     model::SendTrayMouse(key.second, WM_RBUTTONUP, key.first);
-                                 },
-                                 Qt::QueuedConnection);
-                         });
+                         [key](QSystemTrayIcon::ActivationReason reason) { Pressed(key, reason); });
     }
-    Show(*icon, *record);
+    icon->setIcon(IconOf(record->hIcon));
+    const char* end = std::find(std::begin(record->szTip), std::end(record->szTip), '\0');
+    icon->setToolTip(
+        ToQString(std::string_view(record->szTip, static_cast<std::size_t>(end - record->szTip))));
     icon->show();
 }
 
 void QtView::TrayRemoved(HWND hwnd, UINT id) {
     Retire({hwnd, id});
-}
-
-void DeleteTrayIcons() {
-    Icons().clear();
 }
 
 QSystemTrayIcon* testing::TrayIconOf(HWND hWnd, UINT id) {

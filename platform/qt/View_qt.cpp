@@ -11,8 +11,8 @@
 #include <QTimer>
 
 #include "platform/model/Input.h"
-#include "platform/qt/DialogWidget_qt.h"
 #include "platform/qt/Session_qt.h"
+#include "platform/qt/Widgets_qt.h"
 #include "platform/qt/WmHints_qt.h"
 
 namespace mfx::qt {
@@ -199,17 +199,12 @@ model::FrameWidths QtView::FrameOf(HWND top) {
 }
 
 bool QtView::KeyHeld(int vk) {
-    const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
-    switch (vk) {
-    case VK_SHIFT:
-        return (mods & Qt::ShiftModifier) != 0;
-    case VK_CONTROL:
-        return (mods & Qt::ControlModifier) != 0;
-    case VK_MENU:
-        return (mods & Qt::AltModifier) != 0;
-    default:
-        return false;
-    }
+    static constexpr std::pair<int, Qt::KeyboardModifier> kModifiers[] = {
+        {VK_SHIFT, Qt::ShiftModifier},
+        {VK_CONTROL, Qt::ControlModifier},
+        {VK_MENU, Qt::AltModifier}};
+    const Qt::KeyboardModifier held = Lookup(kModifiers, vk, Qt::NoModifier);
+    return held != Qt::NoModifier && QGuiApplication::queryKeyboardModifiers().testFlag(held);
 }
 
 } // namespace mfx::qt

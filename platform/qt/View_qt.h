@@ -77,7 +77,7 @@ public:
     // Whether the view is bringing a widget to the model's state: the widget's own signals
     // are the view's echo then, not the user's.
     bool Mirroring() const { return m_mirroring > 0; }
-    // At the session's end: every widget and tray icon goes now, while Qt is still there.
+    // At the session's end: every widget goes now, while Qt is still there.
     void DeleteAll();
 
     // The menu bar of the window (MF_HELP items at the right end); its commands go to the model
@@ -108,8 +108,17 @@ QList<QAction*> MenuCommands(const QMenuBar& bar);
 // The dialog manager's keys: the application's event filter, which gives every key pressed in
 // one of the program's dialogs to the model's dialog manager first.
 std::unique_ptr<QObject> MakeDialogManager();
-// At the session's end: every tray icon goes now, while Qt is still there.
-void DeleteTrayIcons();
+
+// Connects a widget's signal to what the user did with the widget: a signal that the view's own
+// change to the widget raises (while it is Mirroring) is no user's.
+template <typename Sender, typename Signal, typename Action>
+void OnUser(Sender* sender, Signal signal, Action action) {
+    QObject::connect(sender, signal, sender, [action](const auto&... args) {
+        if (!TheQtView().Mirroring()) {
+            action(args...);
+        }
+    });
+}
 
 // The second of the first pair whose first is `key`, else `otherwise`.
 template <typename Key, typename Value, std::size_t N>
