@@ -86,6 +86,7 @@ using model::ClickCloseBox;
 using model::ClickInto;
 using model::DoubleClickListItem;
 using model::MinimizeFromTitleBar;
+using model::MovedByWindowManager;
 using model::Paint;
 using model::PasteIntoEdit;
 using model::PressKey;

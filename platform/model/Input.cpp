@@ -202,6 +202,23 @@ bool CloseFromWindowManager(HWND top) {
     return SystemCommand(top, HasStyle(top, style::kSysMenu) && Record(top)->enabled, SC_CLOSE);
 }
 
+bool MovedByWindowManager(HWND top, POINT topLeft) {
+    if (!IsTopLevel(top)) {
+        return false;
+    }
+    WindowHandle& r = *Record(top);
+    if (r.rect.left == topLeft.x && r.rect.top == topLeft.y) {
+        return false;
+    }
+    r.rect = {topLeft.x, topLeft.y, topLeft.x + (r.rect.right - r.rect.left),
+              topLeft.y + (r.rect.bottom - r.rect.top)};
+    const long clientTop = topLeft.y + r.nonClientHeight; // below the menu bar
+    return Act(true, [&] {
+        Deliver(top, WM_MOVE, 0,
+                MAKELPARAM(static_cast<unsigned>(topLeft.x), static_cast<unsigned>(clientTop)));
+    });
+}
+
 bool ChooseSystemMenuItem(HWND top, UINT id) {
     return SystemCommand(top, IsUsable(top) && Offers(SystemMenuOf(top), id), id);
 }

@@ -80,6 +80,10 @@ bool ClickCloseBox(HWND top);
 // The window manager's close request (its close box, the taskbar's Close): SC_CLOSE also to a
 // hidden window, which the window manager may still list.
 bool CloseFromWindowManager(HWND top);
+// The window was moved by the window manager (the user dragged its title bar): the record's
+// rectangle goes to the new top-left, and the window gets WM_MOVE with its client area's
+// top-left, as at the end of Win32's move loop. False when it did not move.
+bool MovedByWindowManager(HWND top, POINT topLeft);
 // A command of the window's system menu (WM_SYSCOMMAND with the item's id); false when the
 // system menu has no such item or it is grayed.
 bool ChooseSystemMenuItem(HWND top, UINT id);

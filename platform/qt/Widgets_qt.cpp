@@ -149,13 +149,9 @@ void DialogWidget::moveEvent(QMoveEvent* event) {
     if (m_hwnd == nullptr || TheQtView().Mirroring() || !IsLive(m_hwnd) || !isVisible()) {
         return;
     }
-    // Moved by the user or the window manager: the record follows (for placing dialogs over
-    // it); Win32 programs learn of it by WM_MOVE, which nothing here asks for.
-    RECT& rect = Record(m_hwnd)->rect;
-    const long width = rect.right - rect.left;
-    const long height = rect.bottom - rect.top;
-    const QPoint inside = geometry().topLeft(); // the record's rectangle is inside the frame
-    rect = {inside.x(), inside.y(), inside.x() + width, inside.y() + height};
+    // Moved by the user or the window manager; the record's rectangle is inside the frame.
+    const QPoint inside = geometry().topLeft();
+    MovedByWindowManager(m_hwnd, POINT{inside.x(), inside.y()});
 }
 
 } // namespace mfx::qt

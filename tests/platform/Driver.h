@@ -72,10 +72,12 @@ bool ChooseComboItem(HWND combo, int index);
 // The left button pressed on the notification-area icon of the window with that id.
 bool PressTrayIcon(HWND owner, UINT id);
 
-// The window manager (title bar, taskbar): minimize, restore, close request.
+// The window manager (title bar, taskbar): minimize, restore, close request; a move by dx, dy
+// pixels, the user dragging the title bar.
 bool MinimizeByWindowManager(HWND top);
 bool RestoreByWindowManager(HWND top);
 bool CloseByWindowManager(HWND top);
+bool MoveByWindowManager(HWND top, int dx, int dy);
 
 // Another program's clipboard: puts a CF_TEXT block (any bytes) or reads it.
 void PutClipboardBlock(std::span<const std::uint8_t> block);

@@ -92,6 +92,11 @@ bool CloseByWindowManager(HWND top) {
     return hl::ClickCloseBox(top);
 }
 
+bool MoveByWindowManager(HWND top, int dx, int dy) {
+    const RECT r = hl::Window(top).rect;
+    return hl::MovedByWindowManager(top, POINT{r.left + dx, r.top + dy});
+}
+
 void PutClipboardBlock(std::span<const std::uint8_t> block) {
     hl::SetClipboardBytes({block.begin(), block.end()});
 }

@@ -342,6 +342,36 @@ bool RestoreByWindowManager(HWND top) {
     return true;
 }
 
+bool MoveByWindowManager(HWND top, int dx, int dy) {
+    QWidget* w = hooks::WidgetOf(top);
+    if (w == nullptr || !w->isVisible() || !w->isEnabled()) {
+        return false;
+    }
+    if (!OnX()) {
+        w->move(w->pos() + QPoint(dx, dy));
+        Pump();
+        return true;
+    }
+    // The title bar dragged with the mouse, in steps: openbox starts a move once the pointer
+    // has gone a few pixels with the button held.
+    const QRect frame = w->frameGeometry();
+    const QPoint grip(frame.left() + frame.width() / 3,
+                      frame.top() + (w->geometry().top() - frame.top()) / 2);
+    const auto at = [](const QPoint& p) {
+        return QStringList{QString::number(p.x()), QString::number(p.y())};
+    };
+    QStringList steps =
+        QStringList{"mousemove", "--sync"} + at(grip) + QStringList{"mousedown", "1"};
+    for (const int step : {1, 2}) {
+        steps += QStringList{"sleep", "0.05", "mousemove", "--sync"} +
+                 at(grip + QPoint(dx * step / 2, dy * step / 2));
+    }
+    steps += QStringList{"sleep", "0.05", "mouseup", "1"};
+    const QPoint goal = w->geometry().topLeft() + QPoint(dx, dy);
+    return RunTool("xdotool", steps) &&
+           PumpUntil([w, goal] { return w->geometry().topLeft() == goal; });
+}
+
 bool CloseByWindowManager(HWND top) {
     QWidget* w = hooks::WidgetOf(top);
     if (w == nullptr) {

@@ -417,6 +417,20 @@ bool CloseByWindowManager(HWND top) {
     return SysCommand(top, SC_CLOSE);
 }
 
+bool MoveByWindowManager(HWND top, int dx, int dy) {
+    const ::HWND w = ToWin(top);
+    ::RECT r{};
+    if (!::IsWindowEnabled(w) || !::GetWindowRect(w, &r)) {
+        return false;
+    }
+    // Where the move loop of a dragged title bar (SC_MOVE) ends: SetWindowPos, whose
+    // WM_WINDOWPOSCHANGED the default window procedure answers with WM_MOVE.
+    const BOOL moved = ::SetWindowPos(w, nullptr, r.left + dx, r.top + dy, 0, 0,
+                                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Pump();
+    return moved != FALSE;
+}
+
 void PutClipboardBlock(std::span<const std::uint8_t> block) {
     if (!::OpenClipboard(nullptr)) {
         return;

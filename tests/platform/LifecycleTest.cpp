@@ -197,10 +197,8 @@ const ModalEnding kModalEndings[] = {
 INSTANTIATE_TEST_SUITE_P(Modal, ModalEndings, ::testing::ValuesIn(kModalEndings),
                          [](const auto& p) { return std::string(p.param.name); });
 
-// The modal dialog is centred over its owner.
-TEST_F(Conformance, ModalDialogIsCentredOverItsOwner) {
-    ASSERT_NE(OpenMain(), nullptr);
-    const RECT owner = ScreenRect(main->m_hWnd);
+// Opens the About box modally and checks that it is centred over the owner's rectangle.
+void ExpectModalCentredOver(const RECT& owner) {
     RECT shown{};
     OnNextModal([&](HWND dialog) { shown = ScreenRect(dialog); });
     ModalProbe about;
@@ -217,6 +215,27 @@ TEST_F(Conformance, ModalDialogIsCentredOverItsOwner) {
         << "dialog " << show(shown) << ", owner " << show(owner);
     EXPECT_LE(std::labs(centreY(shown) - centreY(owner)), 8L)
         << "dialog " << show(shown) << ", owner " << show(owner);
+}
+
+// The modal dialog is centred over its owner.
+TEST_F(Conformance, ModalDialogIsCentredOverItsOwner) {
+    ASSERT_NE(OpenMain(), nullptr);
+    ExpectModalCentredOver(ScreenRect(main->m_hWnd));
+}
+
+// The user drags the window's title bar: the window learns of it (WM_MOVE), and a modal
+// dialog opened then is centred over the window where it is now.
+TEST_F(Conformance, ModalDialogIsCentredOverItsOwnerWhereTheUserMovedIt) {
+    ASSERT_NE(OpenMain(), nullptr);
+    const RECT before = ScreenRect(main->m_hWnd);
+    main->Clear();
+    ASSERT_TRUE(MoveByWindowManager(main->m_hWnd, 60, -60));
+    const RECT after = ScreenRect(main->m_hWnd);
+    EXPECT_EQ(after.left - before.left, 60);
+    EXPECT_EQ(after.top - before.top, -60);
+    // One WM_MOVE at the end of the drag, or one per step of it (Windows' full-window drag).
+    EXPECT_FALSE(main->Names({WM_MOVE}).empty()) << "no WM_MOVE";
+    ExpectModalCentredOver(after);
 }
 
 // A modal dialog given an owner is owned by it: that window is disabled, the main one not.
