@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
-#include <QWindow>
 #include <map>
 
 #include "platform/Styles.h"
@@ -138,8 +137,7 @@ QWidget* MakeCombo(HWND hwnd, const WindowHandle& r, QWidget* parent, const QRec
     // activated is the user's choice only (the list, keys, the wheel).
     OnUser(combo, &QComboBox::activated, [hwnd, combo](int index) {
         // From the list, or with the list closed (the wheel): no list opens then.
-        const bool fromList = combo->view() != nullptr && combo->view()->isVisible();
-        if (fromList || Record(hwnd)->droppedDown) {
+        if (combo->IsOpen() || Record(hwnd)->droppedDown) {
             ChooseComboItem(hwnd, index);
         } else {
             StepComboSelection(hwnd, index);
@@ -256,11 +254,7 @@ void QtView::DialogCreated(HWND hwnd) {
         // Qt child of it (a disabled Qt parent would disable the dialog too).
         w->setWindowModality(Qt::ApplicationModal);
         if (WindowView* owner = Find(r.owner); owner != nullptr && owner->top) {
-            owner->top->winId();
-            w->winId();
-            if (QWindow* handle = w->windowHandle()) {
-                handle->setTransientParent(owner->top->windowHandle());
-            }
+            StackOver(*w, *owner->top);
         }
     }
     // Centred after WM_INITDIALOG by its frame, which the window manager tells by then.

@@ -152,8 +152,8 @@ std::optional<QString> ReadSelection(Clock::time_point deadline) {
 }
 
 struct ClipboardState {
-    bool fetched = false; // whether `block` holds this turn's fetch
-    std::shared_ptr<model::GlobalBlock> block;
+    // This turn's fetch once made: the text's block, or null for no text.
+    std::optional<std::shared_ptr<model::GlobalBlock>> fetch;
     QPointer<QClipboard> watched; // the clipboard whose changes make the fetch stale
     DWORD sequence = 1;           // counts the changes of the watched clipboard
 };
@@ -168,8 +168,7 @@ QClipboard* SystemClipboard() {
 }
 
 void Forget() {
-    State().fetched = false;
-    State().block.reset();
+    State().fetch.reset();
 }
 
 // Watches the clipboard's changes (not the X selection's), this program's own included.
@@ -207,18 +206,18 @@ std::shared_ptr<model::GlobalBlock> QtView::ClipboardBlock() {
         return nullptr;
     }
     Watch(clipboard);
-    if (!state.fetched) {
+    if (!state.fetch) {
+        state.fetch.emplace();
         if (const std::optional<QString> text = Fetch(*clipboard)) {
             const std::string bytes = ToBytes(*text);
             std::vector<std::uint8_t> block(bytes.begin(), bytes.end());
             block.push_back(0);
-            state.block = std::make_shared<model::GlobalBlock>(std::move(block));
+            *state.fetch = std::make_shared<model::GlobalBlock>(std::move(block));
         }
-        state.fetched = true;
         QMetaObject::invokeMethod(
             clipboard, [] { Forget(); }, Qt::QueuedConnection);
     }
-    return state.block;
+    return *state.fetch;
 }
 
 bool QtView::PutClipboardBlock(std::shared_ptr<model::GlobalBlock> block) {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QWindow>
 #include <utility>
 
 #include "platform/Styles.h"
@@ -68,11 +67,7 @@ int QtView::ShowMessageBox(HWND owner, std::string_view text, std::string_view c
     WindowView* view = top != nullptr ? Find(top) : nullptr;
     QWidget* window = view != nullptr ? view->widget.data() : nullptr;
     if (window != nullptr && model::Record(top)->visible) {
-        window->winId();
-        box.winId();
-        if (QWindow* handle = box.windowHandle()) {
-            handle->setTransientParent(window->windowHandle());
-        }
+        StackOver(box, *window);
     }
     box.exec();
     return Lookup(kResults, box.standardButton(box.clickedButton()), IDCANCEL);

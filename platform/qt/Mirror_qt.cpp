@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
@@ -29,18 +30,6 @@ namespace mfx::qt {
 using namespace model;
 
 namespace {
-
-// A static text without SS_NOPREFIX shows '&' as the underline of the next letter, "&&" as '&'.
-QString WithoutPrefixMarks(const QString& text) {
-    QString shown;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == u'&' && i + 1 < text.size()) {
-            ++i;
-        }
-        shown.append(text[i]);
-    }
-    return shown;
-}
 
 void ShowText(QLineEdit& edit, const WindowHandle& r) {
     const QString text = ToQString(r.text);
@@ -100,7 +89,7 @@ void MirrorEntries(QComboBox& combo, std::vector<std::string>& shown, const Wind
     }
 }
 
-void MirrorCombo(QComboBox& combo, WindowView& v, const WindowHandle& r, Aspect aspect) {
+void MirrorCombo(ComboWidget& combo, WindowView& v, const WindowHandle& r, Aspect aspect) {
     switch (aspect) {
     case Aspect::Items:
         MirrorEntries(combo, v.rows, r);
@@ -115,15 +104,11 @@ void MirrorCombo(QComboBox& combo, WindowView& v, const WindowHandle& r, Aspect 
             ShowText(*combo.lineEdit(), r);
         }
         break;
-    case Aspect::DropDown: {
-        const bool open = combo.view() != nullptr && combo.view()->isVisible();
-        if (r.droppedDown && !open) {
-            combo.showPopup();
-        } else if (!r.droppedDown && open) {
-            combo.hidePopup();
+    case Aspect::DropDown:
+        if (r.droppedDown != combo.IsOpen()) {
+            r.droppedDown ? combo.showPopup() : combo.hidePopup();
         }
         break;
-    }
     default:
         break;
     }
@@ -150,8 +135,14 @@ void MirrorStatic(QLabel& label, const WindowHandle& r) {
         label.setPixmap(IconOf(r.bigIcon).pixmap(32, 32));
         return;
     }
-    const QString text = ToQString(r.text);
-    label.setText((r.style & style::kSsNoPrefix) != 0 ? text : WithoutPrefixMarks(text));
+    QString text = ToQString(r.text);
+    if ((r.style & style::kSsNoPrefix) == 0) {
+        // '&' marks the next character as the underlined one, "&&" is '&' itself.
+        static const QRegularExpression kPrefix(QStringLiteral("&(.)"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+        text.replace(kPrefix, QStringLiteral("\\1"));
+    }
+    label.setText(text);
 }
 
 void MirrorControl(QWidget& w, WindowView& v, const WindowHandle& r, Aspect aspect) {
@@ -167,7 +158,7 @@ void MirrorControl(QWidget& w, WindowView& v, const WindowHandle& r, Aspect aspe
         if (aspect == Aspect::Text || aspect == Aspect::Selection) {
             ShowText(*edit, r);
         }
-    } else if (auto* combo = qobject_cast<QComboBox*>(&w)) {
+    } else if (auto* combo = dynamic_cast<ComboWidget*>(&w)) {
         MirrorCombo(*combo, v, r, aspect);
     } else if (auto* list = qobject_cast<QListWidget*>(&w)) {
         MirrorList(*list, r, aspect);

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include "platform/model/Input.h"
 #include "platform/qt/Session_qt.h"
@@ -196,6 +197,14 @@ model::FrameWidths QtView::FrameOf(HWND top) {
     }
     const QMargins frame = FrameExtentsOf(*v->top);
     return {frame.left(), frame.top(), frame.right(), frame.bottom()};
+}
+
+void StackOver(QWidget& window, QWidget& owner) {
+    owner.winId();
+    window.winId();
+    if (QWindow* handle = window.windowHandle()) {
+        handle->setTransientParent(owner.windowHandle());
+    }
 }
 
 bool QtView::KeyHeld(int vk) {

@@ -103,6 +103,10 @@ private:
 // The view of this process (made with the first session).
 QtView& TheQtView();
 
+// Stacks a top-level window over its owner's as the window manager's transient, without making
+// it a Qt child of the owner.
+void StackOver(QWidget& window, QWidget& owner);
+
 // The actions of a menu bar's commands, each with its command's id as its data.
 QList<QAction*> MenuCommands(const QMenuBar& bar);
 // The dialog manager's keys: the application's event filter, which gives every key pressed in

@@ -37,8 +37,12 @@ void FitListWidth(QComboBox& combo) {
 
 } // namespace
 
+bool ComboWidget::IsOpen() const {
+    return view() != nullptr && view()->isVisible();
+}
+
 void ComboWidget::showPopup() {
-    const bool wasOpen = view() != nullptr && view()->isVisible();
+    const bool wasOpen = IsOpen();
     if (!wasOpen) {
         FitListWidth(*this);
     }
@@ -49,7 +53,7 @@ void ComboWidget::showPopup() {
 }
 
 void ComboWidget::hidePopup() {
-    const bool wasOpen = view() != nullptr && view()->isVisible();
+    const bool wasOpen = IsOpen();
     QComboBox::hidePopup();
     if (wasOpen && onDropDown) {
         // After the choice that closed the list, if there was one: Win32 notifies the choice

@@ -49,6 +49,8 @@ public:
     // Called when the user opens (true) or closes (false) the list.
     std::function<void(bool)> onDropDown;
 
+    bool IsOpen() const;
+
     void showPopup() override;
     void hidePopup() override;
 };
