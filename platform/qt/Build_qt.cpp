@@ -14,7 +14,6 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
-#include <map>
 
 #include "platform/Styles.h"
 #include "platform/model/Input.h"

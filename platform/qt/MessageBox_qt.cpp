@@ -2,7 +2,6 @@
 // application to quit when they close (the session keeps quitOnLastWindowClosed off).
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <utility>
 
 #include "platform/Styles.h"

@@ -1,6 +1,5 @@
 // The view brings the widgets to the state of the model's records: texts, entries,
 // selections, visibility and the minimized state, enabled state, icons, check marks.
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,8 +10,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScrollBar>
-#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>

@@ -2,8 +2,6 @@
 // and the message loop's services: posted messages, timers, the quit message, modal loops.
 #include "platform/qt/View_qt.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
@@ -12,7 +10,6 @@
 #include <QWindow>
 
 #include "platform/model/Input.h"
-#include "platform/qt/Session_qt.h"
 #include "platform/qt/Widgets_qt.h"
 #include "platform/qt/WmHints_qt.h"
 
