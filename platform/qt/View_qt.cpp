@@ -98,13 +98,11 @@ void QtView::FreeDestroyedLater() {
 }
 
 void QtView::DeleteAll() {
+    std::vector<std::unique_ptr<DialogWidget>> tops;
     for (auto& [hwnd, v] : m_views) {
         if (v.loop != nullptr) {
             v.loop->exit(0);
         }
-    }
-    std::vector<std::unique_ptr<DialogWidget>> tops;
-    for (auto& [hwnd, v] : m_views) {
         if (v.top) {
             v.top->Forget();
             tops.push_back(std::move(v.top));
