@@ -23,6 +23,21 @@ std::map<const CClipboard*, std::shared_ptr<GlobalBlock>>& Locks() {
 
 } // namespace
 
+namespace model {
+
+bool CanOpenClipboard(HWND opener) {
+    const World& w = TheWorld();
+    return TheView().CanOpenClipboard() && (!w.clipboardOpen || w.clipboardOpenedBy == opener);
+}
+
+std::string_view TextOf(const GlobalBlock& block) {
+    const auto nul = std::find(block.bytes.begin(), block.bytes.end(), std::uint8_t{0});
+    return {reinterpret_cast<const char*>(block.bytes.data()),
+            static_cast<std::size_t>(nul - block.bytes.begin())};
+}
+
+} // namespace model
+
 DWORD GetClipboardSequenceNumber() {
     return TheView().ClipboardSequence();
 }
@@ -32,10 +47,10 @@ BOOL IsClipboardFormatAvailable(UINT format) {
 }
 
 CClipboard::CClipboard(CWnd& owner) {
-    World& w = TheWorld();
-    if (!TheView().CanOpenClipboard() || (w.clipboardOpen && w.clipboardOpenedBy != owner.m_hWnd)) {
+    if (!CanOpenClipboard(owner.m_hWnd)) {
         return;
     }
+    World& w = TheWorld();
     w.clipboardOpen = true;
     w.clipboardOpenedBy = owner.m_hWnd;
     ++w.clipboardOpens;
@@ -53,28 +68,21 @@ CClipboard::~CClipboard() {
 }
 
 std::string_view CClipboard::LockText() {
-    if (!m_open) {
-        return {};
-    }
-    auto block = TheView().ClipboardBlock();
+    auto block = m_open ? TheView().ClipboardBlock() : nullptr;
     if (!block) {
         return {};
     }
     Locks()[this] = block;
     m_lockedBlock = block.get();
-    const auto& bytes = block->bytes;
-    const auto nul = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
-    return std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                            static_cast<std::size_t>(nul - bytes.begin()));
+    return TextOf(*block);
 }
 
 BOOL CClipboard::Empty() {
     if (!m_open) {
         return FALSE;
     }
-    World& w = TheWorld();
     TheView().EmptyClipboard();
-    w.clipboardOwner = w.clipboardOpenedBy;
+    TheWorld().clipboardOwner = TheWorld().clipboardOpenedBy;
     return TRUE;
 }
 

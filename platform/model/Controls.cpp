@@ -87,16 +87,8 @@ bool TypeChar(WindowHandle& r, char c) {
 // The edit's paste: the clipboard's CF_TEXT up to its first NUL (the whole block without one)
 // replaces the selection. Returns whether the text changed.
 bool Paste(HWND reader, WindowHandle& r) {
-    const World& w = TheWorld();
-    if (!TheView().CanOpenClipboard() || (w.clipboardOpen && w.clipboardOpenedBy != reader)) {
-        return false;
-    }
-    const auto block = TheView().ClipboardBlock();
-    if (!block) {
-        return false;
-    }
-    const auto nul = std::find(block->bytes.begin(), block->bytes.end(), std::uint8_t{0});
-    return ReplaceSelection(r, std::string(block->bytes.begin(), nul));
+    const auto block = CanOpenClipboard(reader) ? TheView().ClipboardBlock() : nullptr;
+    return block && ReplaceSelection(r, TextOf(*block));
 }
 
 // Where a sorted list inserts a text: after the entries that compare lower, ignoring case.
@@ -332,6 +324,16 @@ constexpr WindowClass kClasses[] = {{"#32770", DialogProc},    {"EDIT", EditProc
                                     {"", SystemDefault}};
 
 } // namespace
+
+void ShowSelectedItem(WindowHandle& combo) {
+    if (combo.curSel >= 0 && combo.curSel < static_cast<int>(combo.items.size())) {
+        combo.text = combo.items[static_cast<std::size_t>(combo.curSel)];
+    } else {
+        combo.text.clear();
+    }
+    combo.selStart = 0;
+    combo.selEnd = static_cast<int>(combo.text.size());
+}
 
 void ComboTextEdited(HWND hwnd) {
     WindowHandle& r = *Record(hwnd);

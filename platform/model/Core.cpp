@@ -1,6 +1,7 @@
 // The model's core: window records, message delivery, and the window operations that Win32
 // performs for every kind of window (show, destroy, enable, focus).
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -23,9 +24,6 @@ int& LiveBlocks() {
     return count;
 }
 
-GlobalBlock::GlobalBlock() {
-    ++LiveBlocks();
-}
 GlobalBlock::GlobalBlock(std::vector<std::uint8_t> content) : bytes(std::move(content)) {
     ++LiveBlocks();
 }
@@ -95,6 +93,18 @@ void FinishDestroy(HWND hwnd) {
         w.clipboardOwner = nullptr;
     }
     TheView().Destroyed(hwnd);
+}
+
+// WM_GETTEXT and the like: copies at most size-1 bytes and a NUL.
+LRESULT CopyText(const std::string& text, WPARAM size, LPARAM buffer) {
+    if (buffer == 0 || size == 0) {
+        return 0;
+    }
+    const std::size_t n = std::min<std::size_t>(text.size(), size - 1);
+    auto* out = reinterpret_cast<char*>(buffer);
+    std::memcpy(out, text.data(), n);
+    out[n] = '\0';
+    return static_cast<LRESULT>(n);
 }
 
 } // namespace
@@ -236,17 +246,14 @@ void Notify(HWND control, UINT code) {
 // without WM_SHOWWINDOW; its WM_SIZE comes after the change (inside SIZE_MINIMIZED the window
 // is visible and iconic).
 BOOL Show(HWND hwnd, int nCmdShow) {
-    if (!IsLive(hwnd)) {
+    WindowHandle* r = Live(hwnd);
+    if (r == nullptr) {
         return FALSE;
     }
-    WindowHandle* r = Record(hwnd);
     const BOOL wasVisible = r->visible ? TRUE : FALSE;
-    bool visible = true;
+    const bool visible = nCmdShow != SW_HIDE;
     bool minimized = r->minimized;
     switch (nCmdShow) {
-    case SW_HIDE:
-        visible = false;
-        break;
     case SW_SHOWNORMAL:
     case SW_RESTORE:
     case style::kSwMaximize: // the dialogs have no maximized state
@@ -259,7 +266,7 @@ BOOL Show(HWND hwnd, int nCmdShow) {
     case style::kSwForceMinimize:
         minimized = true;
         break;
-    default: // SW_SHOW and the other showing commands show without changing the size
+    default: // SW_HIDE, SW_SHOW and the other showing commands leave the size as it is
         break;
     }
     if (minimized != r->minimized) {
@@ -300,10 +307,10 @@ BOOL Destroy(HWND hwnd) {
 }
 
 BOOL Enable(HWND hwnd, bool enable) {
-    if (!IsLive(hwnd)) {
+    WindowHandle* r = Live(hwnd);
+    if (r == nullptr) {
         return FALSE;
     }
-    WindowHandle* r = Record(hwnd);
     const BOOL wasDisabled = r->enabled ? FALSE : TRUE;
     if (r->enabled != enable) {
         r->enabled = enable;
@@ -355,8 +362,8 @@ HWND ChangeFocus(HWND hwnd) {
 }
 
 HWND FindChild(HWND dialog, int id) {
-    const WindowHandle* r = Record(dialog);
-    if (r == nullptr || r->destroyed) {
+    const WindowHandle* r = Live(dialog);
+    if (r == nullptr) {
         return nullptr;
     }
     for (HWND c : r->children) {
@@ -390,16 +397,6 @@ HWND FirstTabStop(HWND dialog) {
     return nullptr;
 }
 
-void ShowSelectedItem(WindowHandle& combo) {
-    if (combo.curSel >= 0 && combo.curSel < static_cast<int>(combo.items.size())) {
-        combo.text = combo.items[static_cast<std::size_t>(combo.curSel)];
-    } else {
-        combo.text.clear();
-    }
-    combo.selStart = 0;
-    combo.selEnd = static_cast<int>(combo.text.size());
-}
-
 bool IsUsable(HWND hwnd) {
     for (HWND h = hwnd; h != nullptr; h = Record(h)->parent) {
         if (!IsLive(h) || !Record(h)->visible || !Record(h)->enabled) {
@@ -407,17 +404,6 @@ bool IsUsable(HWND hwnd) {
         }
     }
     return hwnd != nullptr;
-}
-
-LRESULT CopyText(const std::string& text, WPARAM size, LPARAM buffer) {
-    if (buffer == 0 || size == 0) {
-        return 0;
-    }
-    const std::size_t n = std::min<std::size_t>(text.size(), size - 1);
-    auto* out = reinterpret_cast<char*>(buffer);
-    std::memcpy(out, text.data(), n);
-    out[n] = '\0';
-    return static_cast<LRESULT>(n);
 }
 
 std::string TextFrom(LPARAM lParam) {
@@ -430,14 +416,9 @@ LPARAM ClientSize(const WindowHandle& r) {
 }
 
 int MulDiv(int a, int b, int c) {
-    if (c == 0) {
-        return -1;
-    }
-    const long long product = static_cast<long long>(a) * b;
-    const long long divisor = c < 0 ? -static_cast<long long>(c) : c;
-    const bool negative = (product < 0) != (c < 0);
-    const long long magnitude = (product < 0 ? -product : product) + divisor / 2;
-    return static_cast<int>(negative ? -(magnitude / divisor) : magnitude / divisor);
+    // A long double holds every product of two ints exactly, and their quotient closely enough
+    // that a half is never mistaken.
+    return c == 0 ? -1 : static_cast<int>(std::llround(static_cast<long double>(a) * b / c));
 }
 
 void PumpMessages() {
@@ -448,21 +429,6 @@ void PumpMessages() {
         w.queue.pop_front();
         Deliver(p.hwnd, p.message, p.wParam, p.lParam);
     }
-}
-
-CWnd* WrapperOf(HWND hwnd) {
-    if (!IsLive(hwnd)) {
-        return nullptr;
-    }
-    if (CWnd* object = CWnd::FromHandlePermanent(hwnd)) {
-        return object;
-    }
-    WindowHandle* r = Record(hwnd);
-    if (!r->temporary) {
-        r->temporary = std::make_unique<CWnd>();
-        r->temporary->m_hWnd = hwnd; // not in the handle map: messages keep going to the class
-    }
-    return r->temporary.get();
 }
 
 } // namespace mfx::model

@@ -80,8 +80,7 @@ void CentreOver(HWND hwnd, HWND owner) {
     r->centred = true;
 }
 
-} // namespace
-
+// Creates a dialog's window and its controls from the template and runs the creation order.
 HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner, bool modal) {
     const BaseUnits units = TheView().DialogBaseUnits(tmpl);
     auto record = std::make_unique<WindowHandle>();
@@ -160,6 +159,8 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner,
     }
     return IsLive(hwnd) ? hwnd : nullptr;
 }
+
+} // namespace
 
 LRESULT DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowHandle& r = *Record(hwnd);

@@ -178,12 +178,6 @@ bool Click(HWND button) {
                [&] { Deliver(button, BM_CLICK, 0, 0); });
 }
 
-bool PressKey(int vk, Modifiers modifiers) {
-    const bool handled = HandleKey(vk, modifiers);
-    PumpMessages();
-    return handled;
-}
-
 bool MinimizeFromTitleBar(HWND top) {
     return SystemCommand(
         top, IsUsable(top) && !Record(top)->minimized && HasStyle(top, style::kMinimizeBox),

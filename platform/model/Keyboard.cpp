@@ -25,6 +25,20 @@ private:
     std::map<int, bool> m_saved;
 };
 
+// The letter that a text underlines with '&', upper case, or 0.
+char Mnemonic(std::string_view text) {
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (text[i + 1] == '&') {
+                ++i;
+                continue;
+            }
+            return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
+        }
+    }
+    return 0;
+}
+
 // The next (or previous) tab stop after the control, wrapping around, as GetNextDlgTabItem.
 HWND NextTabStop(HWND dialog, HWND from, bool backwards) {
     const auto& children = Record(dialog)->children;
@@ -137,8 +151,7 @@ bool Arrow(HWND focus, bool down, bool alt) {
     return combo ? StepComboSelection(focus, next) : SelectListItem(focus, next);
 }
 
-} // namespace
-
+// A key through the dialog manager of the window with the focus (see Input.h).
 bool HandleKey(int vk, Modifiers modifiers) {
     World& w = TheWorld();
     HWND focus = IsLive(w.focus) ? w.focus : nullptr;
@@ -203,6 +216,14 @@ bool HandleKey(int vk, Modifiers modifiers) {
         return PressMnemonic(dialog, static_cast<char>(vk));
     }
     return false;
+}
+
+} // namespace
+
+bool PressKey(int vk, Modifiers modifiers) {
+    const bool handled = HandleKey(vk, modifiers);
+    PumpMessages();
+    return handled;
 }
 
 } // namespace mfx::model

@@ -18,26 +18,18 @@ std::unique_ptr<MenuHandle> NewMenu(HWND window) {
     return menu;
 }
 
-void AddItems(MenuHandle& menu, std::span<const MenuItemTemplate> items) {
-    for (const MenuItemTemplate& t : items) {
-        MenuItem item;
-        item.id = t.id;
-        item.flags = t.flags;
-        item.text = std::string(t.text);
-        if (!t.children.empty()) {
-            item.popup = NewMenu(menu.window);
-            AddItems(*item.popup, t.children);
-        }
-        menu.items.push_back(std::move(item));
-    }
+void Append(MenuHandle& menu, UINT id, DWORD flags, std::string text) {
+    menu.items.push_back({id, flags, std::move(text), nullptr});
 }
 
-void Append(MenuHandle& menu, UINT id, DWORD flags, std::string text) {
-    MenuItem item;
-    item.id = id;
-    item.flags = flags;
-    item.text = std::move(text);
-    menu.items.push_back(std::move(item));
+void AddItems(MenuHandle& menu, std::span<const MenuItemTemplate> items) {
+    for (const MenuItemTemplate& t : items) {
+        Append(menu, t.id, t.flags, std::string(t.text));
+        if (!t.children.empty()) {
+            menu.items.back().popup = NewMenu(menu.window);
+            AddItems(*menu.items.back().popup, t.children);
+        }
+    }
 }
 
 void SetFlag(DWORD& flags, DWORD flag, bool on) {
@@ -95,19 +87,6 @@ MenuItem* FindCommand(MenuHandle* menu, UINT id) {
         }
     }
     return nullptr;
-}
-
-char Mnemonic(std::string_view text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '&') {
-            if (text[i + 1] == '&') {
-                ++i;
-                continue;
-            }
-            return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
-        }
-    }
-    return 0;
 }
 
 } // namespace mfx::model

@@ -210,26 +210,20 @@ void ShowSelectedItem(WindowHandle& combo);
 // The client area's size: WM_SIZE's lParam.
 LPARAM ClientSize(const WindowHandle& r);
 
-// Text helpers for WM_GETTEXT and the like: copies at most size-1 bytes and a NUL.
-LRESULT CopyText(const std::string& text, WPARAM size, LPARAM buffer);
 std::string TextFrom(LPARAM lParam);
 // Pixel arithmetic as Windows does it: a * b / c rounded half away from zero.
 int MulDiv(int a, int b, int c);
 
-// Creates a dialog's window and its controls from the template and runs the creation order.
-HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner, bool modal);
+// Whether the window may open the clipboard now: nobody else has it open.
+bool CanOpenClipboard(HWND opener);
+// A CF_TEXT block's text: up to its first NUL, or the whole block without one.
+std::string_view TextOf(const GlobalBlock& block);
+
 // The menu records of a template, and the system menu of a window as it stands now.
 std::unique_ptr<MenuHandle> MenuFromTemplate(const MenuTemplate& tmpl, HWND window);
 MenuHandle* SystemMenuOf(HWND top);
 // The command with the id in a menu or its drop-downs, or null.
 MenuItem* FindCommand(MenuHandle* menu, UINT id);
-// The letter that a text underlines with '&', upper case, or 0.
-char Mnemonic(std::string_view text);
-
-// A key through the dialog manager of the window with the focus (see Input.h).
-bool HandleKey(int vk, Modifiers modifiers);
-// A CWnd wrapper for a window: the attached object or the window's temporary wrapper.
-CWnd* WrapperOf(HWND hwnd);
 
 } // namespace model
 } // namespace mfx

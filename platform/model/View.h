@@ -23,7 +23,6 @@ namespace mfx::model {
 // A block of global memory, as GlobalAlloc hands it out; the model counts the live ones.
 struct GlobalBlock {
     std::vector<std::uint8_t> bytes;
-    GlobalBlock();
     explicit GlobalBlock(std::vector<std::uint8_t> content);
     ~GlobalBlock();
     GlobalBlock(const GlobalBlock&) = delete;

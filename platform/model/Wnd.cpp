@@ -17,6 +17,22 @@ std::string AppName() {
     return app != nullptr && !app->m_appName.empty() ? app->m_appName : "Mensuratrix";
 }
 
+// A CWnd wrapper for a window: the attached object or the window's temporary wrapper.
+CWnd* WrapperOf(HWND hwnd) {
+    WindowHandle* r = Live(hwnd);
+    if (r == nullptr) {
+        return nullptr;
+    }
+    if (CWnd* object = CWnd::FromHandlePermanent(hwnd)) {
+        return object;
+    }
+    if (!r->temporary) {
+        r->temporary = std::make_unique<CWnd>();
+        r->temporary->m_hWnd = hwnd; // not in the handle map: messages keep going to the class
+    }
+    return r->temporary.get();
+}
+
 } // namespace
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
@@ -61,9 +77,6 @@ BOOL CWnd::IsWindowEnabled() const {
 }
 
 BOOL CWnd::DestroyWindow() {
-    if (m_hWnd == nullptr) {
-        return FALSE;
-    }
     return Destroy(m_hWnd);
 }
 
@@ -129,21 +142,17 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent) {
 }
 
 CMenu* CWnd::GetMenu() const {
-    if (!IsLive(m_hWnd) || !Record(m_hWnd)->menu) {
-        return nullptr;
-    }
-    return &Record(m_hWnd)->menu->wrapper;
+    const WindowHandle* r = Live(m_hWnd);
+    return r != nullptr && r->menu ? &r->menu->wrapper : nullptr;
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
-    if (!IsLive(m_hWnd) || (Record(m_hWnd)->style & style::kSysMenu) == 0) {
-        return nullptr;
-    }
-    if (bRevert) {
+    MenuHandle* menu = SystemMenuOf(m_hWnd);
+    if (menu != nullptr && bRevert) {
         Record(m_hWnd)->systemMenu.reset();
         return nullptr;
     }
-    return &SystemMenuOf(m_hWnd)->wrapper;
+    return menu != nullptr ? &menu->wrapper : nullptr;
 }
 
 int CWnd::MessageBox(std::string_view text, std::string_view caption, UINT nType) {
@@ -172,8 +181,7 @@ void CWnd::WinHelp(DWORD dwData, UINT nCmd) {
 }
 
 CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd) {
-    if (pWnd != nullptr && IsLive(pWnd->m_hWnd)) {
-        WindowHandle* r = Record(pWnd->m_hWnd);
+    if (WindowHandle* r = pWnd != nullptr ? Live(pWnd->m_hWnd) : nullptr) {
         r->paintContext.hwnd = pWnd->m_hWnd;
         m_hDC = &r->paintContext;
     }
