@@ -27,11 +27,14 @@ struct Services : Records {
     bool helpFails = false;
 };
 
-Services& TheServices() {
-    // Static window objects of the program are destroyed during process exit and still call
-    // into the backend then: the services live until the process ends.
-    static Services* const services = std::make_unique<Services>().release();
-    return *services;
+// The next of the answers or handlers that a test queued, if any.
+template <typename T> std::optional<T> TakeNext(std::deque<T>& queue) {
+    if (queue.empty()) {
+        return std::nullopt;
+    }
+    T next = std::move(queue.front());
+    queue.pop_front();
+    return next;
 }
 
 constexpr UINT kTaskbarCreated = 0xC0F1;
@@ -54,10 +57,10 @@ std::vector<MenuEntry> Entries(const MenuHandle* menu) {
     return out;
 }
 
-class HeadlessView : public View {
+// The view keeps the services; like the world, it lives until the process ends.
+class HeadlessView : public View, public Services {
 public:
     void RunModalLoop(HWND hwnd) override {
-        Services& s = TheServices();
         WindowHandle* r = Record(hwnd);
         const HWND owner = r->owner;
         ModalRun run{r->dialogTemplate != nullptr ? r->dialogTemplate->id : 0,
@@ -68,10 +71,8 @@ public:
                      r->rect,
                      0,
                      false};
-        if (!s.modalHandlers.empty()) {
-            auto handler = std::move(s.modalHandlers.front());
-            s.modalHandlers.pop_front();
-            handler(hwnd);
+        if (auto handler = TakeNext(modalHandlers)) {
+            (*handler)(hwnd);
         }
         PumpMessages();
         // Nothing waits for ever: a dialog still open is ended as Cancel would end it.
@@ -81,87 +82,73 @@ public:
             run.leftOpen = true;
         }
         run.result = r->endRequested ? r->endResult : -1;
-        s.modalRuns.push_back(run);
+        modalRuns.push_back(run);
     }
 
     int ShowMessageBox(HWND owner, std::string_view text, std::string_view caption,
                        UINT type) override {
-        Services& s = TheServices();
-        s.messageBoxes.push_back({owner, std::string(text), std::string(caption), type,
-                                  owner != nullptr && Record(owner)->visible});
-        if (!s.messageBoxHandlers.empty()) {
-            auto handler = std::move(s.messageBoxHandlers.front());
-            s.messageBoxHandlers.pop_front();
-            handler();
+        messageBoxes.push_back({owner, std::string(text), std::string(caption), type,
+                                owner != nullptr && Record(owner)->visible});
+        if (auto handler = TakeNext(messageBoxHandlers)) {
+            (*handler)();
             PumpMessages(); // the box's own loop delivers what the handler posted
         }
-        if (s.messageBoxAnswers.empty()) {
-            return IDOK;
-        }
-        const int answer = s.messageBoxAnswers.front();
-        s.messageBoxAnswers.pop_front();
-        return answer;
+        return TakeNext(messageBoxAnswers).value_or(IDOK);
     }
 
     bool OpenHelp(HWND hwnd, const std::string& path, UINT command, DWORD data) override {
-        TheServices().helpRequests.push_back({hwnd, command, data, path});
-        return !TheServices().helpFails;
+        helpRequests.push_back({hwnd, command, data, path});
+        return !helpFails;
     }
 
-    bool CanOpenClipboard() override { return !TheServices().clipboardFailures.open; }
+    bool CanOpenClipboard() override { return !clipboardFailures.open; }
     std::shared_ptr<GlobalBlock> ClipboardBlock() override {
-        const Services& s = TheServices();
-        return s.clipboardFailures.getData ? nullptr : s.clipboardText;
+        return clipboardFailures.getData ? nullptr : clipboardText;
     }
     bool PutClipboardBlock(std::shared_ptr<GlobalBlock> block) override {
-        Services& s = TheServices();
-        if (s.clipboardFailures.setData) {
+        if (clipboardFailures.setData) {
             return false;
         }
-        s.handedOver.push_back(block->bytes);
-        s.clipboardText = std::move(block);
+        handedOver.push_back(block->bytes);
+        clipboardText = std::move(block);
         ++ClipboardSequenceCount();
         return true;
     }
     void EmptyClipboard() override {
-        TheServices().clipboardText.reset();
+        clipboardText.reset();
         ++ClipboardSequenceCount();
     }
     DWORD ClipboardSequence() override { return ClipboardSequenceCount(); }
-    bool CanAllocate() override { return !TheServices().clipboardFailures.alloc; }
+    bool CanAllocate() override { return !clipboardFailures.alloc; }
 
-    bool TrayAvailable() override { return !TheServices().trayAddFails; }
+    bool TrayAvailable() override { return !trayAddFails; }
     void TrayCalled(DWORD message, const NOTIFYICONDATA& given, BOOL result) override {
-        TheServices().trayCalls.push_back({message, given, result});
+        trayCalls.push_back({message, given, result});
     }
     UINT TaskbarCreatedMessage() override { return kTaskbarCreated; }
     UINT TrackTrayMenu(HWND owner, UINT menuId, const MenuHandle& dropDown) override {
-        Services& s = TheServices();
-        PopupMenuRecord record{owner, menuId, Entries(&dropDown), 0};
-        if (!s.popupChoices.empty()) {
-            record.chosen = s.popupChoices.front();
-            s.popupChoices.pop_front();
-            if (FindCommand(const_cast<MenuHandle*>(&dropDown), record.chosen) == nullptr) {
-                record.chosen = 0; // not offered: dismissed
-            }
+        PopupMenuRecord record{owner, menuId, Entries(&dropDown),
+                               TakeNext(popupChoices).value_or(0)};
+        if (FindCommand(const_cast<MenuHandle*>(&dropDown), record.chosen) == nullptr) {
+            record.chosen = 0; // not offered: dismissed
         }
-        s.popupMenus.push_back(record);
+        popupMenus.push_back(record);
         return record.chosen;
     }
 };
 
-HeadlessView& TheHeadlessView() {
+HeadlessView& TheServices() {
     return InstalledView<HeadlessView>();
 }
 
 // The view is in place before any window of the program exists (a static object's constructor
 // may already ask the backend).
-[[maybe_unused]] const HeadlessView& g_view = TheHeadlessView();
+[[maybe_unused]] const HeadlessView& g_view = TheServices();
 
 } // namespace
 
 void Reset() {
-    TheHeadlessView();
+    TheServices(); // the view is in place before the windows go
     ForgetAllWindows();
     World& w = TheWorld();
     // The records of earlier tests keep their addresses, emptied, so that a stale handle names
@@ -174,10 +161,6 @@ void Reset() {
         std::vector<std::string>().swap(r->items);
         r->menu.reset();
         r->systemMenu.reset();
-        if (r->temporary) {
-            r->temporary->m_hWnd = nullptr; // the wrapper must not destroy the window it names
-            r->temporary.reset();
-        }
         retired->push_back(std::move(r));
     }
     constexpr std::size_t kKeptRecords = 1 << 16;
@@ -185,7 +168,7 @@ void Reset() {
         retired->pop_front();
     }
     w = World{};
-    TheServices() = Services{};
+    static_cast<Services&>(TheServices()) = Services{};
     ++ClipboardSequenceCount();
 }
 

@@ -15,6 +15,17 @@ namespace {
 // headless loop gives up after this many rounds.
 constexpr int kMaxTimerRounds = 1000;
 
+// Whether the quit message is pending; takes it and its code.
+bool TakeQuit(int* code) {
+    World& w = TheWorld();
+    if (!w.quitPosted) {
+        return false;
+    }
+    w.quitPosted = false;
+    *code = w.quitCode;
+    return true;
+}
+
 } // namespace
 
 int CWinApp::Run() {

@@ -48,16 +48,6 @@ int RunApplication(CWinApp& app) {
     return app.Run();
 }
 
-bool TakeQuit(int* code) {
-    World& w = TheWorld();
-    if (!w.quitPosted) {
-        return false;
-    }
-    w.quitPosted = false;
-    *code = w.quitCode;
-    return true;
-}
-
 } // namespace mfx::model
 
 namespace mfx {

@@ -15,7 +15,5 @@ void NameApplication(CWinApp& app, const std::string& exe);
 // InitInstance, then the message loop (CWinApp::Run); a program that ended its process or
 // failed to start ends without the loop.
 int RunApplication(CWinApp& app);
-// Whether the quit message is pending; takes it and its code.
-bool TakeQuit(int* code);
 
 } // namespace mfx::model

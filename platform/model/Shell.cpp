@@ -12,42 +12,33 @@ using namespace model;
 namespace {
 
 BOOL Apply(DWORD dwMessage, const NOTIFYICONDATA& given) {
-    const NOTIFYICONDATA* pnid = &given;
     auto& icons = TheWorld().trayIcons;
     const auto it = std::find_if(icons.begin(), icons.end(), [&](const NOTIFYICONDATA& i) {
-        return i.hWnd == pnid->hWnd && i.uID == pnid->uID;
+        return i.hWnd == given.hWnd && i.uID == given.uID;
     });
-    switch (dwMessage) {
-    case NIM_ADD:
-        if (it != icons.end() || !TheView().TrayAvailable()) {
-            return FALSE;
-        }
-        icons.push_back(*pnid);
+    const bool known = it != icons.end();
+    if (dwMessage == NIM_ADD && !known && TheView().TrayAvailable()) {
+        icons.push_back(given);
         return TRUE;
-    case NIM_MODIFY:
-        if (it == icons.end()) {
-            return FALSE;
-        }
-        if (pnid->uFlags & NIF_MESSAGE) {
-            it->uCallbackMessage = pnid->uCallbackMessage;
-        }
-        if (pnid->uFlags & NIF_ICON) {
-            it->hIcon = pnid->hIcon;
-        }
-        if (pnid->uFlags & NIF_TIP) {
-            std::copy(std::begin(pnid->szTip), std::end(pnid->szTip), std::begin(it->szTip));
-        }
-        it->uFlags |= pnid->uFlags;
-        return TRUE;
-    case NIM_DELETE:
-        if (it == icons.end()) {
-            return FALSE;
-        }
+    }
+    if (dwMessage == NIM_DELETE && known) {
         icons.erase(it);
         return TRUE;
-    default:
+    }
+    if (dwMessage != NIM_MODIFY || !known) {
         return FALSE;
     }
+    if (given.uFlags & NIF_MESSAGE) {
+        it->uCallbackMessage = given.uCallbackMessage;
+    }
+    if (given.uFlags & NIF_ICON) {
+        it->hIcon = given.hIcon;
+    }
+    if (given.uFlags & NIF_TIP) {
+        std::copy(std::begin(given.szTip), std::end(given.szTip), std::begin(it->szTip));
+    }
+    it->uFlags |= given.uFlags;
+    return TRUE;
 }
 
 } // namespace
