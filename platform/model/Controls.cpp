@@ -91,16 +91,18 @@ bool Paste(HWND reader, WindowHandle& r) {
     return block && ReplaceSelection(r, TextOf(*block));
 }
 
-// Where a sorted list inserts a text: after the entries that compare lower, ignoring case.
+// Lists compare their entries ignoring case, a byte as an unsigned character.
+int Lower(char c) {
+    return std::tolower(static_cast<unsigned char>(c));
+}
+
+// Where a sorted list inserts a text: after the entries that compare lower.
 std::size_t SortedPosition(const std::vector<std::string>& items, const std::string& text) {
-    const auto lower = [](const std::string& a, const std::string& b) {
+    const auto below = [](const std::string& a, const std::string& b) {
         return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                            [](char x, char y) {
-                                                return std::tolower(static_cast<unsigned char>(x)) <
-                                                       std::tolower(static_cast<unsigned char>(y));
-                                            });
+                                            [](char x, char y) { return Lower(x) < Lower(y); });
     };
-    return static_cast<std::size_t>(std::upper_bound(items.begin(), items.end(), text, lower) -
+    return static_cast<std::size_t>(std::upper_bound(items.begin(), items.end(), text, below) -
                                     items.begin());
 }
 
@@ -115,24 +117,15 @@ LRESULT AddItem(HWND hwnd, WindowHandle& r, LPARAM lParam, bool sorted) {
     return static_cast<LRESULT>(at);
 }
 
-// The first entry that begins with the text, ignoring case, as LB_FINDSTRING finds it; -1 for
-// none and for an empty text.
+// The first entry that begins with the text, as LB_FINDSTRING finds it; -1 for none and for
+// an empty text.
 int FirstBeginningWith(const std::vector<std::string>& items, const std::string& text) {
-    if (text.empty()) {
-        return -1;
-    }
-    const auto lower = [](char c) {
-        return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    };
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string& item = items[i];
-        if (item.size() >= text.size() &&
-            std::equal(text.begin(), text.end(), item.begin(),
-                       [&](char a, char b) { return lower(a) == lower(b); })) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    const auto it = std::find_if(items.begin(), items.end(), [&](const std::string& item) {
+        return !text.empty() && item.size() >= text.size() &&
+               std::equal(text.begin(), text.end(), item.begin(),
+                          [](char a, char b) { return Lower(a) == Lower(b); });
+    });
+    return it != items.end() ? static_cast<int>(it - items.begin()) : -1;
 }
 
 LRESULT CopyItem(const std::vector<std::string>& items, WPARAM index, LPARAM buffer, LRESULT err) {

@@ -20,6 +20,12 @@ long ToPixelsY(int du, BaseUnits units) {
     return MulDiv(du, units.y, 8);
 }
 
+bool IsDefaultButton(HWND hwnd) {
+    const WindowHandle* r = Record(hwnd);
+    return r->kind == WindowKind::Button &&
+           (r->style & style::kBsTypeMask) == style::kBsDefPushButton;
+}
+
 HWND AddWindow(std::unique_ptr<WindowHandle> record) {
     World& w = TheWorld();
     w.windows.push_back(std::move(record));
@@ -47,14 +53,10 @@ void AddControl(HWND dialog, const ControlTemplate& c, BaseUnits units) {
         }
         r->text.clear();
     }
-    const bool isDefault =
-        r->kind == WindowKind::Button && (c.style & style::kBsTypeMask) == style::kBsDefPushButton;
-    const int id = r->id;
     HWND control = AddWindow(std::move(r));
-    WindowHandle* d = Record(dialog);
-    d->children.push_back(control);
-    if (isDefault) {
-        d->defaultId = id;
+    Record(dialog)->children.push_back(control);
+    if (IsDefaultButton(control)) {
+        Record(dialog)->defaultId = c.id;
     }
 }
 
@@ -166,20 +168,13 @@ LRESULT DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowHandle& r = *Record(hwnd);
     switch (message) {
     case DM_GETDEFID: {
-        int id = r.defaultId;
-        if (id == 0) {
-            for (HWND c : r.children) {
-                if (IsPushButton(c) &&
-                    (Record(c)->style & style::kBsTypeMask) == style::kBsDefPushButton) {
-                    id = Record(c)->id;
-                    break;
-                }
-            }
-        }
-        if (id == 0) {
-            return 0;
-        }
-        return static_cast<LRESULT>(MAKELPARAM(static_cast<unsigned>(id), DC_HASDEFID));
+        // Without an id set, the first default push button is the default.
+        const auto def = std::find_if(r.children.begin(), r.children.end(), IsDefaultButton);
+        const int id = r.defaultId != 0          ? r.defaultId
+                       : def != r.children.end() ? Record(*def)->id
+                                                 : 0;
+        return id != 0 ? static_cast<LRESULT>(MAKELPARAM(static_cast<unsigned>(id), DC_HASDEFID))
+                       : 0;
     }
     case style::kDmSetDefId:
         r.defaultId = static_cast<int>(wParam);
@@ -223,19 +218,14 @@ INT_PTR CDialog::DoModal() {
     if (tmpl == nullptr || m_hWnd != nullptr) {
         return -1;
     }
-    HWND owner = nullptr;
-    if (m_pParentWnd != nullptr) {
-        owner = m_pParentWnd->m_hWnd;
-    } else if (CWnd* main = AfxGetMainWnd()) {
-        owner = main->m_hWnd;
-    }
-    owner = IsLive(owner) ? TopLevelOf(owner) : nullptr;
-    bool reenableOwner = false;
-    if (owner != nullptr && Record(owner)->enabled) {
+    const CWnd* parent = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
+    const HWND owner =
+        parent != nullptr && IsLive(parent->m_hWnd) ? TopLevelOf(parent->m_hWnd) : nullptr;
+    const bool reenableOwner = owner != nullptr && Record(owner)->enabled;
+    if (reenableOwner) {
         Enable(owner, false);
-        reenableOwner = true;
     }
-    HWND ownerFocus = owner != nullptr ? Record(owner)->focus : nullptr;
+    const HWND ownerFocus = owner != nullptr ? Record(owner)->focus : nullptr;
 
     HWND hwnd = CreateDialogWindow(*this, *tmpl, owner, true);
     INT_PTR result = -1;
@@ -255,17 +245,15 @@ INT_PTR CDialog::DoModal() {
     if (IsLive(owner)) {
         ChangeFocus(IsLive(ownerFocus) ? ownerFocus : owner);
     }
-    if (m_hWnd != nullptr) {
-        DestroyWindow();
-    }
+    DestroyWindow();
     return result;
 }
 
 void CDialog::EndDialog(int nResult) {
-    if (!IsLive(m_hWnd)) {
+    WindowHandle* r = Live(m_hWnd);
+    if (r == nullptr) {
         return;
     }
-    WindowHandle* r = Record(m_hWnd);
     // EndDialog hides the window without WM_SHOWWINDOW, modal or modeless.
     r->visible = false;
     TheView().Changed(m_hWnd, Aspect::Shown);
