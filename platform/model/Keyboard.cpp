@@ -1,5 +1,7 @@
 // The dialog manager's keyboard handling (IsDialogMessage): Tab order, Enter and the default
 // button, Escape, mnemonics, F1, and the keys of a focused combo box or push button.
+#include <algorithm>
+
 #include "platform/Styles.h"
 #include "platform/model/Input.h"
 #include "platform/model/Model.h"
@@ -43,18 +45,9 @@ char Mnemonic(std::string_view text) {
 HWND NextTabStop(HWND dialog, HWND from, bool backwards) {
     const auto& children = Record(dialog)->children;
     const auto n = children.size();
-    if (n == 0) {
-        return nullptr;
-    }
-    std::size_t start = n - 1;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (children[i] == from) {
-            start = i;
-        }
-    }
-    if (from == nullptr && backwards) {
-        start = 0;
-    }
+    const auto at = static_cast<std::size_t>(std::find(children.begin(), children.end(), from) -
+                                             children.begin());
+    const std::size_t start = at < n ? at : from == nullptr && backwards ? 0 : n - 1;
     for (std::size_t step = 1; step <= n; ++step) {
         const std::size_t i = backwards ? (start + n - step % n) % n : (start + step) % n;
         if (IsTabStop(children[i])) {
@@ -93,9 +86,7 @@ bool Enter(HWND dialog, HWND focus) {
 }
 
 bool PressMnemonic(HWND dialog, char letter) {
-    const auto& children = Record(dialog)->children;
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        HWND c = children[i];
+    for (HWND c : Record(dialog)->children) {
         const WindowHandle* r = Record(c);
         if (r->destroyed || !r->visible || !r->enabled || Mnemonic(r->text) != letter) {
             continue;
@@ -107,15 +98,11 @@ bool PressMnemonic(HWND dialog, char letter) {
             }
             return true;
         }
-        if (IsPushButton(c)) {
-            // As BM_CLICK: the button's press takes the focus, then its dialog hears of it.
-            ChangeFocus(c);
-            if (IsLive(c)) {
-                ClickFromKeyboard(dialog, r->id);
-            }
-            return true;
-        }
+        // A push button as BM_CLICK: its press takes the focus, then its dialog hears of it.
         ChangeFocus(c);
+        if (IsPushButton(c) && IsLive(c)) {
+            ClickFromKeyboard(dialog, r->id);
+        }
         return true;
     }
     // No control has the letter: the menu bar's item has it.
@@ -158,12 +145,10 @@ bool HandleKey(int vk, Modifiers modifiers) {
     HWND dialog = focus != nullptr ? TopLevelOf(focus) : nullptr;
     if (dialog == nullptr) {
         // No control has the focus: the newest visible top-level window has the keyboard.
-        for (auto it = w.windows.rbegin(); it != w.windows.rend(); ++it) {
-            if (!(*it)->destroyed && (*it)->parent == nullptr && (*it)->visible) {
-                dialog = it->get();
-                break;
-            }
-        }
+        const auto it = std::find_if(w.windows.rbegin(), w.windows.rend(), [](const auto& r) {
+            return !r->destroyed && r->parent == nullptr && r->visible;
+        });
+        dialog = it != w.windows.rend() ? it->get() : nullptr;
     }
     if (dialog == nullptr || !IsUsable(dialog)) {
         return false;
@@ -186,9 +171,9 @@ bool HandleKey(int vk, Modifiers modifiers) {
     case VK_ESCAPE:
         if (IsDropDownCombo(focus)) {
             Deliver(focus, CB_SHOWDROPDOWN, FALSE, 0);
-            return true;
+        } else {
+            ClickFromKeyboard(dialog, IDCANCEL);
         }
-        ClickFromKeyboard(dialog, IDCANCEL);
         return true;
     case VK_F1:
         Deliver(focus != nullptr ? focus : dialog, WM_HELP, 0, 0);
