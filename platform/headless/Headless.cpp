@@ -218,10 +218,6 @@ std::pair<int, int> Selection(HWND edit) {
 
 // ---- Menus
 
-std::vector<MenuEntry> MenuBar(HWND top) {
-    return IsLive(top) ? Entries(Record(top)->menu.get()) : std::vector<MenuEntry>{};
-}
-
 void ChooseInNextPopupMenu(UINT id) {
     TheServices().popupChoices.push_back(id);
 }

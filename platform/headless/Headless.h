@@ -84,9 +84,9 @@ using model::ChooseSystemMenuItem;
 using model::Click;
 using model::ClickCloseBox;
 using model::ClickInto;
-using model::DoubleClickListItem;
 using model::MinimizeFromTitleBar;
 using model::MovedByWindowManager;
+using model::NotifyDoubleClick;
 using model::Paint;
 using model::PasteIntoEdit;
 using model::PressKey;
@@ -104,7 +104,6 @@ struct MenuEntry {
     DWORD flags;      // MF_CHECKED, MF_HELP, MF_SEPARATOR, MF_POPUP
     std::vector<MenuEntry> children;
 };
-std::vector<MenuEntry> MenuBar(HWND top);
 std::vector<MenuEntry> SystemMenu(HWND top);
 // Whether the menu bar's command has the check mark.
 bool IsMenuChecked(HWND top, UINT id);

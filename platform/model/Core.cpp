@@ -204,21 +204,15 @@ LRESULT SystemDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         Destroy(hwnd);
         return 0;
-    case WM_SYSCOMMAND:
-        switch (wParam & style::kScCommandMask) {
-        case SC_MINIMIZE:
-            Show(hwnd, SW_MINIMIZE);
-            break;
-        case SC_RESTORE:
-            Show(hwnd, SW_RESTORE);
-            break;
-        case SC_CLOSE:
+    case WM_SYSCOMMAND: {
+        const WPARAM command = wParam & style::kScCommandMask;
+        if (command == SC_MINIMIZE || command == SC_RESTORE) {
+            Show(hwnd, command == SC_MINIMIZE ? SW_MINIMIZE : SW_RESTORE);
+        } else if (command == SC_CLOSE) {
             Deliver(hwnd, WM_CLOSE);
-            break;
-        default:
-            break;
         }
         return 0;
+    }
     case WM_HELP:
         // A child passes help on to its parent; the top-level window's default does nothing.
         if (r->parent != nullptr) {
@@ -293,7 +287,7 @@ BOOL Destroy(HWND hwnd) {
     // Owned windows go first, as on Win32.
     std::vector<HWND> owned;
     for (const auto& w : TheWorld().windows) {
-        if (w->owner == hwnd && !w->destroyed) {
+        if (w->owner == hwnd) {
             owned.push_back(w.get());
         }
     }

@@ -160,10 +160,6 @@ bool SelectListItem(HWND list, int index) {
     });
 }
 
-bool DoubleClickListItem(HWND list, int index) {
-    return SelectListItem(list, index) && NotifyDoubleClick(list);
-}
-
 bool NotifyDoubleClick(HWND list) {
     return Act(Usable(list, WindowKind::ListBox), [&] {
         if (HasStyle(list, style::kLbsNotify)) {

@@ -41,10 +41,8 @@ bool ChooseComboItem(HWND combo, int index);
 bool StepComboSelection(HWND combo, int index);
 // Opens or closes a combo box's list with the mouse (CBN_DROPDOWN, CBN_CLOSEUP).
 bool DropDownByUser(HWND combo, bool drop);
-// Selects a list-box entry with the mouse (LBN_SELCHANGE with LBS_NOTIFY), or double-clicks
-// it (the selection, then LBN_DBLCLK).
+// Selects a list-box entry with the mouse (LBN_SELCHANGE with LBS_NOTIFY).
 bool SelectListItem(HWND list, int index);
-bool DoubleClickListItem(HWND list, int index);
 // The second click of a double click on the selected entry: LBN_DBLCLK alone.
 bool NotifyDoubleClick(HWND list);
 // Clicks a button with the mouse: it takes the focus, then BN_CLICKED reaches its dialog.

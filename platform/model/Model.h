@@ -98,9 +98,6 @@ struct WindowHandle {
     // GetDlgItem and GetFocus hand out this wrapper for a window that has no object attached.
     std::unique_ptr<CWnd> temporary;
 
-    WindowHandle() = default;
-    WindowHandle(const WindowHandle&) = delete;
-    WindowHandle& operator=(const WindowHandle&) = delete;
     ~WindowHandle() {
         if (temporary) {
             temporary->m_hWnd = nullptr; // the wrapper must not destroy the window it names

@@ -122,23 +122,8 @@ RECT WorkArea() {
     return {0, 0, 1024, 768}; // the screen the headless world has
 }
 
-namespace {
-const hl::MenuEntry* FindEntry(const std::vector<hl::MenuEntry>& entries, UINT id) {
-    for (const hl::MenuEntry& e : entries) {
-        if (e.id == id && e.id != 0) {
-            return &e;
-        }
-        if (const hl::MenuEntry* child = FindEntry(e.children, id)) {
-            return child;
-        }
-    }
-    return nullptr;
-}
-} // namespace
-
 MenuMark MenuMarkOf(HWND top, UINT id) {
-    const std::vector<hl::MenuEntry> bar = hl::MenuBar(top);
-    if (FindEntry(bar, id) == nullptr) {
+    if (mfx::model::FindCommand(hl::Window(top).menu.get(), id) == nullptr) {
         return MenuMark::Absent;
     }
     return hl::IsMenuChecked(top, id) ? MenuMark::Checked : MenuMark::None;

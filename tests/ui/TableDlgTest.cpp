@@ -151,7 +151,8 @@ TEST_F(Tables, CopyWithNoRowSelectedLeavesTheClipboardAlone) {
 TEST_F(Tables, ADoubleClickNeitherCopiesNorCloses) {
     hl::SetClipboardText("keep me");
     WithTable(ID_TABLES_PREFIXES, [&](mfx::HWND table) {
-        ASSERT_TRUE(hl::DoubleClickListItem(hl::Control(table, IDC_TABLE), 3));
+        const mfx::HWND list = hl::Control(table, IDC_TABLE);
+        ASSERT_TRUE(hl::SelectListItem(list, 3) && hl::NotifyDoubleClick(list));
         EXPECT_TRUE(hl::Exists(table));
     });
     EXPECT_EQ(ClipboardBlock(), std::string("keep me", 8));
