@@ -5,6 +5,7 @@
 // the font's height.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 
 #include "platform/Styles.h"
@@ -119,12 +121,24 @@ QWidget* MakeEdit(HWND hwnd, const WindowHandle& r, QWidget* parent, const QRect
     return Placed(edit, box);
 }
 
+// A Win32 drop-down combo does not complete the typed text. QComboBox gives every edit field it
+// is handed a completer of its own, a model proxy that costs more than the rest of the combo
+// box, unless the field comes with one: the field comes with a placeholder, removed at once.
+// (setEditable would also build the drop-down list's view, which waits here until it opens.)
+void MakeEditable(QComboBox& combo) {
+    auto* edit = new QLineEdit(&combo); // owned by the combo box
+    edit->setPalette(combo.palette());
+    const QPointer<QCompleter> placeholder = new QCompleter(edit); // owned by the edit field
+    edit->setCompleter(placeholder);
+    combo.setLineEdit(edit);
+    combo.setCompleter(nullptr);
+    delete placeholder; // if the combo box has not let it go already
+}
+
 QWidget* MakeCombo(HWND hwnd, const WindowHandle& r, QWidget* parent, const QRect& box, int) {
     auto* combo = new ComboWidget(parent); // owned by the parent widget
     if ((r.style & style::kCbsTypeMask) != style::kCbsDropDownList) {
-        combo->setEditable(true);
-        // A Win32 drop-down combo neither completes the typed text nor adds it to the list.
-        combo->setCompleter(nullptr);
+        MakeEditable(*combo);
         combo->setInsertPolicy(QComboBox::NoInsert);
         WireTextField(hwnd, combo->lineEdit());
     }

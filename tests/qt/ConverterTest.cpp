@@ -230,6 +230,20 @@ TEST_F(ConverterTest, EscapeMinimizesTheWindow) {
     EXPECT_NE(Main(), nullptr);
 }
 
+// A drop-down combo's field takes the typed text as it stands: nothing completes it from the
+// list's entries.
+TEST_F(ConverterTest, TypingIntoAComboBoxFieldCompletesNothing) {
+    QLineEdit* field = Combo(IDC_FROM_UNIT)->lineEdit();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(Combo(IDC_FROM_UNIT)->completer(), nullptr);
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClicks(field, "deg");
+    EXPECT_EQ(field->text().toStdString(), "deg");
+    EXPECT_FALSE(field->hasSelectedText());
+    EXPECT_EQ(Text(IDC_FROM_UNIT), "deg");
+}
+
 // The list's rows follow the entries one change at a time: entries added at the end, at the
 // front and between (a sorted list), twice the same text, and the list emptied.
 TEST_F(ConverterTest, ComboRowsFollowEveryEntryAddedAndTheListEmptied) {
