@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/win32/DroppedList.h"
+#include "platform/win32/ListRedraw.h"
 #include "platform/win32/Placement.h"
 
 namespace mfx::win32 {
@@ -55,7 +56,11 @@ std::unordered_map<::HWND, ::WNDPROC>& Originals() {
     }
     if (message == WM_INITDIALOG) {
         const PlacementBefore before = RecordPlacement(hWnd);
-        const ::LRESULT result = DispatchMessageTo(wnd, message, wParam, lParam);
+        ::LRESULT result = 0;
+        {
+            const ListRedrawPause pause(hWnd);
+            result = DispatchMessageTo(wnd, message, wParam, lParam);
+        }
         CentreIfUnplaced(hWnd, before);
         return result;
     }

@@ -109,6 +109,8 @@ TEST_F(ListTyping, TheDroppedListIsWideEnoughForItsLongestEntryAndFifteenEntries
     RECT outer{};
     GetWindowRect(dropped, &outer);
     EXPECT_GE(outer.right - outer.left, extent.cx);
+    // Twenty entries in fifteen rows, filled while the window started: the list scrolls.
+    EXPECT_NE(GetWindowLongA(dropped, GWL_STYLE) & WS_VSCROLL, 0);
     Send(list, CB_SHOWDROPDOWN, FALSE);
     EXPECT_EQ(Exit(), std::optional<DWORD>(0));
 }
