@@ -37,6 +37,11 @@ CWnd* AfxGetMainWnd();
 // The framework's entry: initialises the backend, runs InitInstance and the message loop.
 int AfxWinMain(int argc, char** argv);
 
+// What every backend's entry does first: names the application after the executable (its base
+// name) unless the program named it, and its help page unless it has one: the executable's
+// path with the extension, if any, replaced by ".html".
+void NameApplication(CWinApp& app, const std::string& exe);
+
 // Ends the process with the given status after static destructors (exit). The headless backend
 // records the status instead, so tests can see it; callers return right after.
 void AfxExitProcess(int status);

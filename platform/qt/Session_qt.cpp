@@ -36,7 +36,7 @@ void NameApplication(CWinApp& app) {
     if (app.m_helpFilePath.empty()) {
         app.m_helpFilePath = FindHelpPage(ToBytes(exe.absolutePath()), stem);
     }
-    model::NameApplication(app, ToBytes(exe.absoluteFilePath()));
+    mfx::NameApplication(app, ToBytes(exe.absoluteFilePath()));
     QCoreApplication::setApplicationName(ToQString(app.m_appName));
 }
 

@@ -27,22 +27,6 @@ std::string ModulePath() {
     }
 }
 
-// The executable's path up to, not including, the dot of its extension.
-std::string WithoutExtension(const std::string& path) {
-    const auto slash = path.find_last_of("\\/");
-    const auto dot = path.find_last_of('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
-        return path;
-    }
-    return path.substr(0, dot);
-}
-
-std::string BaseName(const std::string& pathWithoutExtension) {
-    const auto slash = pathWithoutExtension.find_last_of("\\/");
-    return slash == std::string::npos ? pathWithoutExtension
-                                      : pathWithoutExtension.substr(slash + 1);
-}
-
 bool IsMultilineEdit(::HWND hWnd) {
     char className[8] = {};
     ::GetClassNameA(hWnd, className, sizeof className);
@@ -110,11 +94,7 @@ int AfxWinMain(int /*argc*/, char** /*argv*/) {
     if (app == nullptr) {
         return 0;
     }
-    const std::string stem = WithoutExtension(ModulePath());
-    if (app->m_appName.empty()) {
-        app->m_appName = BaseName(stem);
-    }
-    app->m_helpFilePath = stem + ".html";
+    NameApplication(*app, ModulePath());
 
     ::STARTUPINFOA startup{};
     startup.cb = sizeof startup;
