@@ -95,6 +95,11 @@ void FinishDestroy(HWND hwnd) {
     TheView().Destroyed(hwnd);
 }
 
+bool IsTabStop(HWND hwnd) {
+    const WindowHandle* r = Record(hwnd);
+    return !r->destroyed && (r->style & style::kTabStop) != 0 && r->visible && r->enabled;
+}
+
 // WM_GETTEXT and the like: copies at most size-1 bytes and a NUL.
 LRESULT CopyText(const std::string& text, WPARAM size, LPARAM buffer) {
     if (buffer == 0 || size == 0) {
@@ -330,7 +335,7 @@ HWND ChangeFocus(HWND hwnd) {
     // A dialog passes the focus on to the control that had it, or to its first tab stop.
     if (hwnd != nullptr && Record(hwnd)->kind == WindowKind::Dialog) {
         WindowHandle* d = Record(hwnd);
-        HWND target = IsLive(d->focus) ? d->focus : FirstTabStop(hwnd);
+        HWND target = IsLive(d->focus) ? d->focus : NextTabStop(hwnd, nullptr, false);
         if (target == nullptr) {
             return previous;
         }
@@ -370,34 +375,30 @@ HWND FindChild(HWND dialog, int id) {
 
 bool IsPushButton(HWND hwnd) {
     const WindowHandle* r = Record(hwnd);
-    if (r == nullptr || r->kind != WindowKind::Button) {
-        return false;
-    }
-    const DWORD type = r->style & style::kBsTypeMask;
-    return type == style::kBsPushButton || type == style::kBsDefPushButton;
-}
-
-bool IsTabStop(HWND hwnd) {
-    const WindowHandle* r = Record(hwnd);
-    return !r->destroyed && (r->style & style::kTabStop) != 0 && r->visible && r->enabled;
-}
-
-HWND FirstTabStop(HWND dialog) {
-    for (HWND c : Record(dialog)->children) {
-        if (IsTabStop(c)) {
-            return c;
-        }
-    }
-    return nullptr;
+    const DWORD type = r != nullptr ? r->style & style::kBsTypeMask : style::kBsGroupBox;
+    return r != nullptr && r->kind == WindowKind::Button &&
+           (type == style::kBsPushButton || type == style::kBsDefPushButton);
 }
 
 bool IsUsable(HWND hwnd) {
-    for (HWND h = hwnd; h != nullptr; h = Record(h)->parent) {
-        if (!IsLive(h) || !Record(h)->visible || !Record(h)->enabled) {
-            return false;
+    const WindowHandle* r = Live(hwnd);
+    return r != nullptr && r->visible && r->enabled &&
+           (r->parent == nullptr || IsUsable(r->parent));
+}
+
+HWND NextTabStop(HWND dialog, HWND from, bool backwards) {
+    const auto& children = Record(dialog)->children;
+    const auto n = children.size();
+    const auto at = static_cast<std::size_t>(std::find(children.begin(), children.end(), from) -
+                                             children.begin());
+    const std::size_t start = at < n ? at : from == nullptr && backwards ? 0 : n - 1;
+    for (std::size_t step = 1; step <= n; ++step) {
+        const std::size_t i = backwards ? (start + n - step % n) % n : (start + step) % n;
+        if (IsTabStop(children[i])) {
+            return children[i];
         }
     }
-    return hwnd != nullptr;
+    return nullptr;
 }
 
 std::string TextFrom(LPARAM lParam) {

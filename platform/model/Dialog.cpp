@@ -140,12 +140,12 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner,
     TheView().ControlsCreated(hwnd);
 
     const bool hiddenBefore = !r->visible;
-    const LRESULT wantsFocus =
-        Deliver(hwnd, WM_INITDIALOG, reinterpret_cast<WPARAM>(FirstTabStop(hwnd)), 0);
+    const LRESULT wantsFocus = Deliver(
+        hwnd, WM_INITDIALOG, reinterpret_cast<WPARAM>(NextTabStop(hwnd, nullptr, false)), 0);
     if (gone()) {
         return nullptr;
     }
-    if (HWND first = FirstTabStop(hwnd); wantsFocus != 0 && first != nullptr) {
+    if (HWND first = NextTabStop(hwnd, nullptr, false); wantsFocus != 0 && first != nullptr) {
         ChangeFocus(first);
     }
     const bool moved = r->rect.left != x || r->rect.top != y;

@@ -41,22 +41,6 @@ char Mnemonic(std::string_view text) {
     return 0;
 }
 
-// The next (or previous) tab stop after the control, wrapping around, as GetNextDlgTabItem.
-HWND NextTabStop(HWND dialog, HWND from, bool backwards) {
-    const auto& children = Record(dialog)->children;
-    const auto n = children.size();
-    const auto at = static_cast<std::size_t>(std::find(children.begin(), children.end(), from) -
-                                             children.begin());
-    const std::size_t start = at < n ? at : from == nullptr && backwards ? 0 : n - 1;
-    for (std::size_t step = 1; step <= n; ++step) {
-        const std::size_t i = backwards ? (start + n - step % n) % n : (start + step) % n;
-        if (IsTabStop(children[i])) {
-            return children[i];
-        }
-    }
-    return nullptr;
-}
-
 bool IsDropDownCombo(HWND hwnd) {
     return hwnd != nullptr && Record(hwnd)->kind == WindowKind::ComboBox &&
            Record(hwnd)->droppedDown;

@@ -197,8 +197,9 @@ HWND ChangeFocus(HWND hwnd); // returns the previous focus
 HWND TopLevelOf(HWND hwnd);
 HWND FindChild(HWND dialog, int id);
 bool IsPushButton(HWND hwnd);
-bool IsTabStop(HWND hwnd);
-HWND FirstTabStop(HWND dialog);
+// The next (or previous) WS_TABSTOP control after the one given, wrapping around, as
+// GetNextDlgTabItem; from null, the first one (the last, backwards).
+HWND NextTabStop(HWND dialog, HWND from, bool backwards);
 // Whether a window and every window above it are enabled and visible.
 bool IsUsable(HWND hwnd);
 // The edit part of a combo box takes the text of the selected entry, all of it selected.
