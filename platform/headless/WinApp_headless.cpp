@@ -15,23 +15,14 @@ namespace {
 // headless loop gives up after this many rounds.
 constexpr int kMaxTimerRounds = 1000;
 
-// Whether the quit message is pending; takes it and its code.
-bool TakeQuit(int* code) {
-    World& w = TheWorld();
-    if (!w.quitPosted) {
-        return false;
-    }
-    w.quitPosted = false;
-    *code = w.quitCode;
-    return true;
-}
-
 } // namespace
 
 int CWinApp::Run() {
     for (int round = 0; round <= kMaxTimerRounds; ++round) {
         PumpMessages();
-        if (TakeQuit(&m_nExitCode)) {
+        if (World& w = TheWorld(); w.quitPosted) {
+            w.quitPosted = false;
+            m_nExitCode = w.quitCode;
             return ExitInstance();
         }
         if (TheWorld().timers.empty()) {
