@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -134,10 +133,17 @@ void MirrorStatic(QLabel& label, const WindowHandle& r) {
     }
     QString text = ToQString(r.text);
     if ((r.style & style::kSsNoPrefix) == 0) {
-        // '&' marks the next character as the underlined one, "&&" is '&' itself.
-        static const QRegularExpression kPrefix(QStringLiteral("&(.)"),
-                                                QRegularExpression::DotMatchesEverythingOption);
-        text.replace(kPrefix, QStringLiteral("\\1"));
+        // '&' marks the next character as the underlined one, "&&" is '&' itself. A loop, not a
+        // regular expression: the expression engine and its compiler would be loaded (a third
+        // of a megabyte) for this alone, while the window is first shown.
+        qsizetype shown = 0;
+        for (qsizetype i = 0; i < text.size(); ++i, ++shown) {
+            if (text[i] == u'&' && i + 1 < text.size()) {
+                ++i;
+            }
+            text[shown] = text[i];
+        }
+        text.truncate(shown);
     }
     label.setText(text);
 }

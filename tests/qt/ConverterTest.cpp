@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QListView>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -10,6 +11,7 @@
 #include <iterator>
 
 #include "platform/Styles.h"
+#include "platform/qt/Text_qt.h"
 #include "resources/resource.h"
 #include "tests/qt/QtProgram.h"
 
@@ -228,6 +230,38 @@ TEST_F(ConverterTest, EscapeMinimizesTheWindow) {
     QTest::keyClick(Input(), Qt::Key_Escape);
     EXPECT_TRUE(m_dlg->IsIconic());
     EXPECT_NE(Main(), nullptr);
+}
+
+// A static text shows '&' as the underline of the next character and "&&" as '&' itself; with
+// SS_NOPREFIX every '&' shows.
+TEST_F(ConverterTest, StaticTextsShowTheirPrefixMarksAsWin32Does) {
+    QLabel* label = nullptr;
+    for (QLabel* l : Window()->findChildren<QLabel*>()) {
+        if (l->text() == QStringLiteral("Category:")) {
+            label = l;
+        }
+    }
+    ASSERT_NE(label, nullptr);
+    mfx::CWnd text;
+    ASSERT_NE(text.Attach(mfx::qt::testing::HandleOfWidget(label)), FALSE);
+    struct Case {
+        const char* text;
+        const char* shown;
+        const char* shownWithoutPrefix;
+    };
+    for (const Case& c :
+         {Case{"&Category:", "Category:", "&Category:"},
+          Case{"Salt && pepper", "Salt & pepper", "Salt && pepper"}, Case{"&&&x", "&x", "&&&x"},
+          Case{"end&", "end&", "end&"}, Case{"&", "&", "&"}, Case{"", "", ""},
+          Case{"\xB5&m", "\xB5m", "\xB5&m"}}) {
+        mfx::model::Record(text.m_hWnd)->style &= ~mfx::style::kSsNoPrefix;
+        text.SetWindowText(c.text);
+        EXPECT_EQ(mfx::qt::ToBytes(label->text()), c.shown) << c.text;
+        mfx::model::Record(text.m_hWnd)->style |= mfx::style::kSsNoPrefix;
+        text.SetWindowText(c.text);
+        EXPECT_EQ(mfx::qt::ToBytes(label->text()), c.shownWithoutPrefix) << c.text;
+    }
+    text.Detach();
 }
 
 // A drop-down combo's field takes the typed text as it stands: nothing completes it from the
