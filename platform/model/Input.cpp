@@ -38,12 +38,6 @@ bool Offers(MenuHandle* menu, UINT id) {
     return item != nullptr && (item->flags & style::kMfGrayed) == 0;
 }
 
-void FocusIfNot(HWND control) {
-    if (TheWorld().focus != control) {
-        ChangeFocus(control);
-    }
-}
-
 // A user's action: when the user could do it, it runs, then the message loop delivers what it
 // posted.
 template <typename Action> bool Act(bool possible, Action action) {
@@ -70,7 +64,7 @@ bool TypeText(HWND edit, std::string_view text) {
     if (!IsWritable(edit)) {
         return false;
     }
-    FocusIfNot(edit);
+    ChangeFocus(edit); // no messages when it has the focus already
     for (char c : text) {
         if (!IsUsable(edit)) {
             return false; // a handler hid or disabled the field mid-way
@@ -109,7 +103,7 @@ bool SelectAll(HWND edit) {
 
 bool PasteIntoEdit(HWND edit) {
     return Act(Usable(edit, WindowKind::Edit), [&] {
-        FocusIfNot(edit);
+        ChangeFocus(edit);
         Deliver(edit, style::kWmPaste, 0, 0);
     });
 }
