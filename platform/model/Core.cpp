@@ -329,26 +329,23 @@ HWND TopLevelOf(HWND hwnd) {
 HWND ChangeFocus(HWND hwnd) {
     World& w = TheWorld();
     HWND previous = w.focus;
-    if (hwnd != nullptr && !IsLive(hwnd)) {
+    const WindowHandle* r = Live(hwnd);
+    if (hwnd != nullptr && r == nullptr) {
         return previous;
     }
     // A dialog passes the focus on to the control that had it, or to its first tab stop.
-    if (hwnd != nullptr && Record(hwnd)->kind == WindowKind::Dialog) {
-        WindowHandle* d = Record(hwnd);
-        HWND target = IsLive(d->focus) ? d->focus : NextTabStop(hwnd, nullptr, false);
-        if (target == nullptr) {
+    if (r != nullptr && r->kind == WindowKind::Dialog) {
+        hwnd = IsLive(r->focus) ? r->focus : NextTabStop(hwnd, nullptr, false);
+        if (hwnd == nullptr) {
             return previous;
         }
-        hwnd = target;
     }
     if (hwnd == previous) {
         return previous;
     }
     w.focus = hwnd;
-    if (hwnd != nullptr) {
-        if (HWND top = TopLevelOf(hwnd); top != hwnd) {
-            Record(top)->focus = hwnd;
-        }
+    if (HWND top = TopLevelOf(hwnd); top != hwnd) {
+        Record(top)->focus = hwnd;
     }
     TheView().FocusChanged(hwnd);
     if (IsLive(previous)) {
