@@ -278,10 +278,7 @@ void ClearClipboard() {
 
 std::optional<std::vector<std::uint8_t>> ClipboardBytes() {
     const auto& block = TheServices().clipboardText;
-    if (!block) {
-        return std::nullopt;
-    }
-    return block->bytes;
+    return block ? std::optional(block->bytes) : std::nullopt;
 }
 
 int LiveGlobalBlocks() {
