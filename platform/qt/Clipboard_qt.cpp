@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
@@ -59,11 +60,38 @@ XcbPtr<xcb_generic_event_t> NextEvent(xcb_connection_t* c, Clock::time_point dea
     }
 }
 
+// Whether any X client owns CLIPBOARD, asked on the application's own connection: the paste
+// at every showing of the window, the first one included, then opens no connection of its own
+// when there is nothing to take. True when the application's connection cannot be had.
+bool ClipboardHasOwner() {
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                                   : nullptr;
+    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    if (c == nullptr || xcb_connection_has_error(c) != 0) {
+        return true;
+    }
+    constexpr std::string_view kName = "CLIPBOARD";
+    const XcbPtr<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 1, static_cast<std::uint16_t>(kName.size()), kName.data()), nullptr));
+    if (atom == nullptr) {
+        return true;
+    }
+    if (atom->atom == XCB_ATOM_NONE) {
+        return false; // no client has ever named the selection
+    }
+    const XcbPtr<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr));
+    return owner == nullptr || owner->owner != XCB_WINDOW_NONE;
+}
+
 // Another X client's CLIPBOARD text (UTF8_STRING, else STRING), read on a short-lived X
 // connection of its own: the owner's answer, and every part of an incremental (INCR) transfer,
 // must come before the deadline, and closing the connection discards whatever a late owner
 // still sends. Nothing when the selection has no owner, the owner offers no text, or it is late.
 std::optional<QString> ReadSelection(Clock::time_point deadline) {
+    if (!ClipboardHasOwner()) {
+        return std::nullopt;
+    }
     int screen = 0;
     const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
         xcb_connect(nullptr, &screen), &xcb_disconnect);
@@ -75,16 +103,21 @@ std::optional<QString> ReadSelection(Clock::time_point deadline) {
     for (; screen > 0 && roots.rem > 0; --screen) {
         xcb_screen_next(&roots);
     }
-    const auto atom = [c](std::string_view name) {
-        const XcbPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-            c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-            nullptr));
+    // All four asked at once, then answered: one round trip, not four.
+    const auto ask = [c](std::string_view name) {
+        return xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data());
+    };
+    const auto atomOf = [c](xcb_intern_atom_cookie_t cookie) {
+        const XcbPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(c, cookie, nullptr));
         return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     };
-    const xcb_atom_t clipboard = atom("CLIPBOARD");
-    const xcb_atom_t utf8 = atom("UTF8_STRING");
-    const xcb_atom_t incr = atom("INCR");
-    const xcb_atom_t property = atom("MENSURATRIX_SELECTION"); // where the owner puts the text
+    const std::array<xcb_intern_atom_cookie_t, 4> asked = {
+        ask("CLIPBOARD"), ask("UTF8_STRING"), ask("INCR"),
+        ask("MENSURATRIX_SELECTION")}; // the last: where the owner puts the text
+    const xcb_atom_t clipboard = atomOf(asked[0]);
+    const xcb_atom_t utf8 = atomOf(asked[1]);
+    const xcb_atom_t incr = atomOf(asked[2]);
+    const xcb_atom_t property = atomOf(asked[3]);
     const XcbPtr<xcb_get_selection_owner_reply_t> owner(
         xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, clipboard), nullptr));
     if (roots.rem == 0 || owner == nullptr || owner->owner == XCB_WINDOW_NONE) {
