@@ -60,14 +60,16 @@ void AddControl(HWND dialog, const ControlTemplate& c, BaseUnits units) {
     }
 }
 
-// Win32 centres the window rectangle, frame included, over the owner's window rectangle; the
-// records hold what is inside the frames.
+// Win32 centres the window rectangle, frame included, over the owner's window rectangle and
+// keeps it inside the work area, its top-left corner first, so that a dialog larger than its
+// owner never puts its title bar out of reach; the records hold what is inside the frames.
 void CentreOver(HWND hwnd, HWND owner) {
     WindowHandle* r = Record(hwnd);
     const FrameWidths frame = TheView().FrameOf(hwnd);
     const long width = r->rect.right - r->rect.left;
     const long height = r->rect.bottom - r->rect.top;
-    RECT area = TheView().WorkArea();
+    const RECT work = TheView().WorkArea();
+    RECT area = work;
     if (IsLive(owner) && Record(owner)->visible && !Record(owner)->minimized) {
         const FrameWidths around = TheView().FrameOf(owner);
         const RECT& o = Record(owner)->rect;
@@ -76,8 +78,15 @@ void CentreOver(HWND hwnd, HWND owner) {
     }
     const long outerWidth = width + frame.left + frame.right;
     const long outerHeight = height + frame.top + frame.bottom;
-    const long left = area.left + (area.right - area.left - outerWidth) / 2 + frame.left;
-    const long top = area.top + (area.bottom - area.top - outerHeight) / 2 + frame.top;
+    const auto inside = [](long pos, long size, long low, long high) {
+        return std::max(low, std::min(pos, high - size));
+    };
+    const long left = inside(area.left + (area.right - area.left - outerWidth) / 2, outerWidth,
+                             work.left, work.right) +
+                      frame.left;
+    const long top = inside(area.top + (area.bottom - area.top - outerHeight) / 2, outerHeight,
+                            work.top, work.bottom) +
+                     frame.top;
     r->rect = {left, top, left + width, top + height};
     r->centred = true;
 }

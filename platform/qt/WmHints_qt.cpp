@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -147,7 +148,9 @@ void RequestFrameExtents(QWidget& window) {
 QMargins FrameExtentsOf(QWidget& window) {
     xcb_connection_t* c = Connection();
     if (c == nullptr) {
-        return {};
+        // Not on X: what the platform knows of the frame (none before the window is made).
+        const QWindow* handle = window.windowHandle();
+        return handle != nullptr ? handle->frameMargins() : QMargins();
     }
     // The frames seen so far, by the kind of window; also what a window manager that cannot
     // estimate leaves for a window not mapped yet.

@@ -24,7 +24,8 @@ void RequestFrameExtents(QWidget& window);
 
 // The frame around the window: as the window manager drew it, or, before the window's first
 // map, as it estimates it (_NET_REQUEST_FRAME_EXTENTS). When it gives neither, the frame of
-// the last window of the same kind (window flags) that had one. None off X.
+// the last window of the same kind (window flags) that had one. Off X, the frame that the
+// platform reports.
 QMargins FrameExtentsOf(QWidget& window);
 
 } // namespace mfx::qt

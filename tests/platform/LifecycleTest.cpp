@@ -238,6 +238,26 @@ TEST_F(Conformance, ModalDialogIsCentredOverItsOwnerWhereTheUserMovedIt) {
     ExpectModalCentredOver(after);
 }
 
+// Centred over its owner in the work area's corner, a dialog larger than the owner would reach
+// past the area's top edge: it is kept inside the work area.
+TEST_F(Conformance, ModalDialogCentredOverItsOwnerStaysInsideTheWorkArea) {
+    ASSERT_NE(OpenMain(), nullptr);
+    const RECT area = WorkArea();
+    const RECT before = ScreenRect(main->m_hWnd);
+    ASSERT_TRUE(MoveByWindowManager(main->m_hWnd, static_cast<int>(area.left - before.left),
+                                    static_cast<int>(area.top - before.top)));
+    const RECT owner = ScreenRect(main->m_hWnd);
+    ASSERT_EQ(owner.left, area.left);
+    ASSERT_EQ(owner.top, area.top);
+    RECT shown{};
+    OnNextModal([&](HWND dialog) { shown = ScreenRect(dialog); });
+    ModalProbe constants(nullptr, IDD_CONSTANTS);
+    constants.DoModal();
+    ASSERT_GT(shown.bottom - shown.top, owner.bottom - owner.top) << "not larger than its owner";
+    EXPECT_GE(shown.left, area.left);
+    EXPECT_EQ(shown.top, area.top);
+}
+
 // A modal dialog given an owner is owned by it: that window is disabled, the main one not.
 TEST_F(Conformance, ModalDialogWithAGivenOwnerDisablesThatOwner) {
     ASSERT_NE(OpenMain(), nullptr);

@@ -81,7 +81,8 @@ private:
 // A dialog with no controls of the converter's kind, for modal runs: records how it ended.
 class ModalProbe : public CDialog {
 public:
-    explicit ModalProbe(CWnd* pParent = nullptr) : CDialog(IDD_ABOUTBOX, pParent) {}
+    explicit ModalProbe(CWnd* pParent = nullptr, UINT nIDTemplate = IDD_ABOUTBOX)
+        : CDialog(nIDTemplate, pParent) {}
     std::vector<std::string> events;
 
 protected:
