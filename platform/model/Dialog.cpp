@@ -139,7 +139,9 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner,
         return nullptr;
     }
     Deliver(hwnd, WM_SIZE, SIZE_RESTORED, ClientSize(*r));
-    Deliver(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<unsigned>(x), static_cast<unsigned>(y)));
+    // WM_MOVE names the client area's corner, below the menu bar.
+    const auto clientTop = static_cast<unsigned>(y + r->nonClientHeight);
+    Deliver(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<unsigned>(x), clientTop));
     if (gone()) {
         return nullptr;
     }

@@ -96,6 +96,9 @@ ScreenState OnScreen(HWND top);
 // Where a top-level window is on the screen, frame included, in pixels.
 RECT ScreenRect(HWND top);
 
+// Where the top-level window's client area (below its menu bar) begins on the screen, in pixels.
+POINT ClientOrigin(HWND top);
+
 // The screen's work area (without panels and taskbars), in pixels.
 RECT WorkArea();
 

@@ -118,6 +118,11 @@ RECT ScreenRect(HWND top) {
     return hl::Window(top).rect;
 }
 
+POINT ClientOrigin(HWND top) {
+    const auto& r = hl::Window(top);
+    return {r.rect.left, r.rect.top + r.nonClientHeight};
+}
+
 RECT WorkArea() {
     return {0, 0, 1024, 768}; // the screen the headless world has
 }

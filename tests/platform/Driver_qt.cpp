@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -424,6 +425,16 @@ RECT ScreenRect(HWND top) {
     }
     const QRect r = w->frameGeometry();
     return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+POINT ClientOrigin(HWND top) {
+    const QWidget* w = hooks::WidgetOf(top);
+    if (w == nullptr) {
+        return {};
+    }
+    const QMenuBar* bar = w->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+    const QPoint p = w->mapToGlobal(QPoint(0, bar != nullptr ? bar->height() : 0));
+    return {p.x(), p.y()};
 }
 
 RECT WorkArea() {

@@ -474,6 +474,12 @@ RECT ScreenRect(HWND top) {
     return {r.left, r.top, r.right, r.bottom};
 }
 
+POINT ClientOrigin(HWND top) {
+    ::POINT p{};
+    ::ClientToScreen(ToWin(top), &p);
+    return {p.x, p.y};
+}
+
 RECT WorkArea() {
     ::RECT r{};
     ::SystemParametersInfoA(SPI_GETWORKAREA, 0, &r, 0);

@@ -1,6 +1,7 @@
 // A dialog's life: the order of the messages on creation, a creation refused by WM_CREATE,
 // the focus after WM_INITDIALOG, EndDialog on modeless and modal dialogs, modal owners, and
 // the order of the messages on destruction.
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -256,6 +257,30 @@ TEST_F(Conformance, ModalDialogCentredOverItsOwnerStaysInsideTheWorkArea) {
     ASSERT_GT(shown.bottom - shown.top, owner.bottom - owner.top) << "not larger than its owner";
     EXPECT_GE(shown.left, area.left);
     EXPECT_EQ(shown.top, area.top);
+}
+
+// WM_MOVE names where the client area begins on the screen, below the menu bar: on creation
+// and after the window manager's move.
+TEST_F(Conformance, WmMoveNamesTheClientAreasTopLeftOnTheScreen) {
+    main = std::make_unique<Probe>();
+    AfxGetApp()->m_pMainWnd = main.get();
+    ASSERT_NE(main->Create(IDD_CONVERTER), FALSE);
+    PumpUntil([this] { return FocusedControl() == Item(IDC_INPUT); });
+    ASSERT_TRUE(MoveByWindowManager(main->m_hWnd, 40, 30));
+    int moves = 0;
+    for (const Seen& s : main->seen) {
+        if (s.message != WM_MOVE) {
+            continue;
+        }
+        ++moves;
+        // Two signed 16-bit halves: a window may sit left of or above the screen.
+        const auto bits = static_cast<std::uint32_t>(s.lParam);
+        const auto x = static_cast<std::int16_t>(bits & 0xFFFFu);
+        const auto y = static_cast<std::int16_t>(bits >> 16);
+        EXPECT_EQ(x, s.client.x) << "WM_MOVE " << moves;
+        EXPECT_EQ(y, s.client.y) << "WM_MOVE " << moves;
+    }
+    EXPECT_GE(moves, 2) << "WM_MOVE on creation and after the move";
 }
 
 // A modal dialog given an owner is owned by it: that window is disabled, the main one not.

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "tests/platform/Driver.h"
+
 namespace mfx::conformance {
 
 std::string MessageName(UINT message) {
@@ -94,8 +96,8 @@ END_MESSAGE_MAP()
 
 LRESULT Probe::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // A window being created or destroyed still answers; a handle of none answers FALSE.
-    seen.push_back(
-        {message, wParam, lParam, IsWindowVisible() != FALSE, IsIconic() != FALSE, m_depth + 1});
+    seen.push_back({message, wParam, lParam, IsWindowVisible() != FALSE, IsIconic() != FALSE,
+                    m_depth + 1, message == WM_MOVE ? ClientOrigin(m_hWnd) : POINT{}});
     ++m_depth;
     const LRESULT result = CDialog::WindowProc(message, wParam, lParam);
     --m_depth;

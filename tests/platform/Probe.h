@@ -22,6 +22,7 @@ struct Seen {
     bool visible; // IsWindowVisible inside the handler
     bool iconic;  // IsIconic inside the handler
     int depth;    // 1 for a message from the loop or the test, more when sent from a handler
+    POINT client; // WM_MOVE: where the client area began on the screen inside the handler
 };
 
 // A short name for a message number, or its number in hex.
