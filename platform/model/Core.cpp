@@ -407,6 +407,11 @@ LPARAM ClientSize(const WindowHandle& r) {
                       static_cast<unsigned>(r.rect.bottom - r.rect.top - r.nonClientHeight));
 }
 
+LPARAM ClientOrigin(const WindowHandle& r) {
+    return MAKELPARAM(static_cast<unsigned>(r.rect.left),
+                      static_cast<unsigned>(r.rect.top + r.nonClientHeight));
+}
+
 int MulDiv(int a, int b, int c) {
     // A long double holds every product of two ints exactly, and their quotient closely enough
     // that a half is never mistaken.

@@ -87,8 +87,14 @@ void CentreOver(HWND hwnd, HWND owner) {
     const long top = inside(area.top + (area.bottom - area.top - outerHeight) / 2, outerHeight,
                             work.top, work.bottom) +
                      frame.top;
+    const bool moved = left != r->rect.left || top != r->rect.top;
     r->rect = {left, top, left + width, top + height};
     r->centred = true;
+    TheView().Changed(hwnd, Aspect::Shown);
+    if (moved) {
+        // Win32 moves the window with SetWindowPos, whose default handling sends WM_MOVE.
+        Deliver(hwnd, WM_MOVE, 0, ClientOrigin(*r));
+    }
 }
 
 // Creates a dialog's window and its controls from the template and runs the creation order.
@@ -139,9 +145,7 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner,
         return nullptr;
     }
     Deliver(hwnd, WM_SIZE, SIZE_RESTORED, ClientSize(*r));
-    // WM_MOVE names the client area's corner, below the menu bar.
-    const auto clientTop = static_cast<unsigned>(y + r->nonClientHeight);
-    Deliver(hwnd, WM_MOVE, 0, MAKELPARAM(static_cast<unsigned>(x), clientTop));
+    Deliver(hwnd, WM_MOVE, 0, ClientOrigin(*r));
     if (gone()) {
         return nullptr;
     }
@@ -165,7 +169,9 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner,
         (tmpl.style & (style::kDsCenter | style::kDsCenterMouse | style::kDsAbsAlign)) != 0;
     if (hiddenBefore && !r->visible && !placed && (owner == nullptr || modal)) {
         CentreOver(hwnd, owner);
-        TheView().Changed(hwnd, Aspect::Shown);
+        if (gone()) {
+            return nullptr;
+        }
     }
     if ((tmpl.style & style::kVisible) != 0 && !r->visible) {
         Show(hwnd, SW_SHOWNORMAL);

@@ -196,11 +196,8 @@ bool MovedByWindowManager(HWND top, POINT topLeft) {
     }
     r.rect = {topLeft.x, topLeft.y, topLeft.x + (r.rect.right - r.rect.left),
               topLeft.y + (r.rect.bottom - r.rect.top)};
-    const long clientTop = topLeft.y + r.nonClientHeight; // below the menu bar
-    return Act(true, [&] {
-        Deliver(top, WM_MOVE, 0,
-                MAKELPARAM(static_cast<unsigned>(topLeft.x), static_cast<unsigned>(clientTop)));
-    });
+    const LPARAM origin = ClientOrigin(r);
+    return Act(true, [&] { Deliver(top, WM_MOVE, 0, origin); });
 }
 
 bool ChooseSystemMenuItem(HWND top, UINT id) {

@@ -207,6 +207,8 @@ void ShowSelectedItem(WindowHandle& combo);
 
 // The client area's size: WM_SIZE's lParam.
 LPARAM ClientSize(const WindowHandle& r);
+// WM_MOVE's lParam: the client area's top-left on the screen, below the menu bar.
+LPARAM ClientOrigin(const WindowHandle& r);
 
 std::string TextFrom(LPARAM lParam);
 // Pixel arithmetic as Windows does it: a * b / c rounded half away from zero.

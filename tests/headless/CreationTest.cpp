@@ -19,8 +19,10 @@ TEST_F(Creation, MessagesComeInTheDialogManagersOrder) {
     TestDialog dlg;
     ASSERT_TRUE(dlg.Create(IDD_CONVERTER));
 
-    EXPECT_EQ(dlg.Messages({WM_CREATE, WM_SIZE, WM_MOVE, WM_INITDIALOG, WM_SHOWWINDOW}),
-              (std::vector<UINT>{WM_CREATE, WM_SIZE, WM_MOVE, WM_INITDIALOG, WM_SHOWWINDOW}));
+    // Centring after WM_INITDIALOG moves the window, which brings a second WM_MOVE.
+    EXPECT_EQ(
+        dlg.Messages({WM_CREATE, WM_SIZE, WM_MOVE, WM_INITDIALOG, WM_SHOWWINDOW}),
+        (std::vector<UINT>{WM_CREATE, WM_SIZE, WM_MOVE, WM_INITDIALOG, WM_MOVE, WM_SHOWWINDOW}));
     EXPECT_FALSE(dlg.controlsAtCreate);
     EXPECT_EQ(dlg.m_edInput.m_hWnd, hl::Control(dlg.m_hWnd, IDC_INPUT));
     EXPECT_EQ(hl::Focus(), hl::Control(dlg.m_hWnd, IDC_INPUT));

@@ -1,6 +1,7 @@
 // A dialog's life: the order of the messages on creation, a creation refused by WM_CREATE,
 // the focus after WM_INITDIALOG, EndDialog on modeless and modal dialogs, modal owners, and
 // the order of the messages on destruction.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <ostream>
@@ -281,6 +282,11 @@ TEST_F(Conformance, WmMoveNamesTheClientAreasTopLeftOnTheScreen) {
         EXPECT_EQ(y, s.client.y) << "WM_MOVE " << moves;
     }
     EXPECT_GE(moves, 2) << "WM_MOVE on creation and after the move";
+    // Centring the hidden window on the work area after WM_INITDIALOG moved it too.
+    const Names order = main->Names({WM_INITDIALOG, WM_MOVE, WM_SHOWWINDOW});
+    const auto init = std::find(order.begin(), order.end(), "WM_INITDIALOG");
+    ASSERT_GE(order.end() - init, 3);
+    EXPECT_EQ(Names(init, init + 3), (Names{"WM_INITDIALOG", "WM_MOVE", "WM_SHOWWINDOW"}));
 }
 
 // A modal dialog given an owner is owned by it: that window is disabled, the main one not.
