@@ -3,16 +3,15 @@
  * machine does meanwhile falls on all of them alike. A first round warms the caches and is not
  * counted. The time runs from fork to the MapNotify of a top-level window with the program's
  * window name, watched on the root window (a poll, as xdotool --sync does it, is far too
- * coarse for this). At the map, the processor time that the program's threads have used so far
- * is read from /proc (schedstat, in nanoseconds): on a busy machine it varies less than the
- * time on the clock. After each start the program is left running a moment, then ended; its
+ * coarse for this). At the map, the processor time that the program has used so far, all its
+ * threads together, is read from its CPU-time clock (in nanoseconds): on a busy machine it
+ * varies less than the time on the clock. After each start the program is left running a moment, then ended; its
  * peak resident memory comes from wait4.
  *   map-timer ROUNDS FOLDER LABEL TITLE PROGRAM [LABEL TITLE PROGRAM ...]
  * Prints each program's median and interquartile range, then the first program's per-round
  * ratio to each of the others (time, processor time and peak memory) as median and
  * interquartile range. */
 #include <X11/Xlib.h>
-#include <dirent.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -100,34 +99,15 @@ static double wait_for_map(Display* dpy, const char* title, double deadline) {
     }
 }
 
-/* The processor time of the process's threads so far, in milliseconds (threads that have
- * ended are not counted). */
+/* The processor time that the process has used so far, all its threads together (also those
+ * that have ended), in milliseconds, from the kernel's clock of the process. */
 static double cpu_ms(pid_t pid) {
-    char path[64];
-    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
-    DIR* tasks = opendir(path);
-    if (tasks == NULL) {
+    clockid_t clock;
+    struct timespec used;
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &used) != 0) {
         return 0;
     }
-    double total = 0;
-    struct dirent* task;
-    while ((task = readdir(tasks)) != NULL) {
-        if (task->d_name[0] == '.') {
-            continue;
-        }
-        char stat_path[340];
-        snprintf(stat_path, sizeof stat_path, "%s/%s/schedstat", path, task->d_name);
-        FILE* f = fopen(stat_path, "r");
-        unsigned long long ns = 0;
-        if (f != NULL) {
-            if (fscanf(f, "%llu", &ns) == 1) {
-                total += (double)ns / 1e6;
-            }
-            fclose(f);
-        }
-    }
-    closedir(tasks);
-    return total;
+    return (double)used.tv_sec * 1e3 + (double)used.tv_nsec / 1e6;
 }
 
 /* One start: the time to the mapped window, the processor time until then and the peak
