@@ -41,10 +41,25 @@ xcb_connection_t* Connection() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
+// An atom names the same thing for as long as the connection to the display lasts, and every
+// window asks for the same few: each is a round trip to the server only the first time.
 xcb_atom_t Atom(xcb_connection_t* c, std::string_view name) {
+    static std::map<std::string_view, xcb_atom_t> known; // the names are literals
+    static xcb_connection_t* knownOn = nullptr;
+    if (c != knownOn) {
+        known.clear();
+        knownOn = c;
+    }
+    if (const auto found = known.find(name); found != known.end()) {
+        return found->second;
+    }
     const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
-    return reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    if (reply == nullptr) {
+        return XCB_ATOM_NONE;
+    }
+    known.emplace(name, reply->atom);
+    return reply->atom;
 }
 
 // _NET_FRAME_EXTENTS: left, right, top, bottom.
