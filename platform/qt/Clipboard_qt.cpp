@@ -15,7 +15,6 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <poll.h>
@@ -24,6 +23,7 @@
 
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
+#include "platform/qt/Xcb_qt.h"
 
 namespace mfx::qt {
 
@@ -33,11 +33,6 @@ using Clock = std::chrono::steady_clock;
 
 // The longest that a paste waits for another program's clipboard.
 constexpr std::chrono::milliseconds kOwnerDeadline{400};
-
-struct FreeDeleter {
-    void operator()(void* p) const { std::free(p); }
-};
-template <typename T> using XcbPtr = std::unique_ptr<T, FreeDeleter>;
 
 // The next event, waiting for it no later than the deadline; null when none came in time or
 // the connection failed.
@@ -64,9 +59,7 @@ XcbPtr<xcb_generic_event_t> NextEvent(xcb_connection_t* c, Clock::time_point dea
 // at every showing of the window, the first one included, then opens no connection of its own
 // when there is nothing to take. True when the application's connection cannot be had.
 bool ClipboardHasOwner() {
-    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                                   : nullptr;
-    xcb_connection_t* c = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* c = AppConnection();
     if (c == nullptr || xcb_connection_has_error(c) != 0) {
         return true;
     }

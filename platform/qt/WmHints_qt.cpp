@@ -1,19 +1,18 @@
 #include "platform/qt/WmHints_qt.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string_view>
 #include <thread>
 #include <xcb/xcb.h>
+
+#include "platform/qt/Xcb_qt.h"
 
 namespace mfx::qt {
 
@@ -30,17 +29,6 @@ constexpr std::uint32_t kIconicState = 3;
 // request and never answers costs this once.
 constexpr auto kEstimateWait = std::chrono::milliseconds(100);
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T> using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_connection_t* Connection() {
-    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                                   : nullptr;
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
 // An atom names the same thing for as long as the connection to the display lasts, and every
 // window asks for the same few: each is a round trip to the server only the first time.
 xcb_atom_t Atom(xcb_connection_t* c, std::string_view name) {
@@ -53,7 +41,7 @@ xcb_atom_t Atom(xcb_connection_t* c, std::string_view name) {
     if (const auto found = known.find(name); found != known.end()) {
         return found->second;
     }
-    const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
+    const XcbPtr<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
     if (reply == nullptr) {
         return XCB_ATOM_NONE;
@@ -64,7 +52,7 @@ xcb_atom_t Atom(xcb_connection_t* c, std::string_view name) {
 
 // _NET_FRAME_EXTENTS: left, right, top, bottom.
 std::optional<QMargins> ReadExtents(xcb_connection_t* c, xcb_window_t window, xcb_atom_t extents) {
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    const XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         c, xcb_get_property(c, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
     if (reply == nullptr || reply->format != 32 || reply->value_len != 4) {
         return std::nullopt;
@@ -76,7 +64,7 @@ std::optional<QMargins> ReadExtents(xcb_connection_t* c, xcb_window_t window, xc
 
 bool Supported(xcb_connection_t* c, xcb_window_t root, xcb_atom_t feature) {
     const xcb_atom_t supported = Atom(c, "_NET_SUPPORTED");
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    const XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 1024), nullptr));
     if (reply == nullptr || reply->format != 32) {
         return false;
@@ -129,12 +117,12 @@ std::optional<QMargins> EstimateExtents(xcb_connection_t* c, xcb_window_t window
 } // namespace
 
 void ClearIconicHint(QWidget& window) {
-    xcb_connection_t* c = Connection();
+    xcb_connection_t* c = AppConnection();
     if (c == nullptr) {
         return;
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+    const XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
         c, xcb_get_property(c, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, kHintFields),
         nullptr));
     if (reply == nullptr) {
@@ -155,13 +143,13 @@ void ClearIconicHint(QWidget& window) {
 }
 
 void RequestFrameExtents(QWidget& window) {
-    if (xcb_connection_t* c = Connection(); c != nullptr && !window.isVisible()) {
+    if (xcb_connection_t* c = AppConnection(); c != nullptr && !window.isVisible()) {
         SendEstimateRequest(c, static_cast<xcb_window_t>(window.winId()));
     }
 }
 
 QMargins FrameExtentsOf(QWidget& window) {
-    xcb_connection_t* c = Connection();
+    xcb_connection_t* c = AppConnection();
     if (c == nullptr) {
         // Not on X: what the platform knows of the frame (none before the window is made).
         const QWindow* handle = window.windowHandle();
