@@ -313,6 +313,11 @@ struct FailureCase {
     LoadError error;
 };
 
+// The case's own words name it in GoogleTest's and CTest's output.
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.why;
+}
+
 class LoaderFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(LoaderFailure, ReportsTheFailureAndKeepsNoCatalogue) {

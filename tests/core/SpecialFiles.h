@@ -3,6 +3,7 @@
 // listening socket, links to devices and folders. POSIX only.
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -17,6 +18,10 @@ struct SpecialFile {
     // Makes the file at path; false where this system cannot.
     bool (*make)(const std::filesystem::path& path);
 };
+
+inline void PrintTo(const SpecialFile& f, std::ostream* os) {
+    *os << f.name;
+}
 
 inline bool MakeFifo(const std::filesystem::path& path) {
     return ::mkfifo(path.c_str(), 0644) == 0;

@@ -24,6 +24,10 @@ struct ShowCase {
     bool visibleAfter, minimizedAfter;
 };
 
+void PrintTo(const ShowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ShowWindowCases : public ::testing::TestWithParam<ShowCase> {};
 
 TEST_P(ShowWindowCases, DeliverTheirMessagesBeforeReturning) {

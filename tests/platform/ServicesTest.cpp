@@ -112,6 +112,10 @@ struct WindowTimer {
     UINT_PTR returned; // SetTimer's answer
 };
 
+void PrintTo(const WindowTimer& t, std::ostream* os) {
+    *os << t.name;
+}
+
 class WindowTimers : public Conformance, public ::testing::WithParamInterface<WindowTimer> {};
 
 // A window's timer keeps the id it was given, 0 too (WM_TIMER's wParam, KillTimer's argument);

@@ -35,6 +35,14 @@ struct AboutCase {
     mfx::INT_PTR result;
 };
 
+void PrintTo(const AboutCase& c, std::ostream* os) {
+    const char* const by[] = {"MenuBar", "SystemMenu", "SystemCommandWithLowBits"};
+    *os << by[static_cast<int>(c.openBy)]
+        << (c.closeKey == 0           ? "ClosedByOk"
+            : c.closeKey == VK_RETURN ? "ClosedByEnter"
+                                      : "ClosedByEscape");
+}
+
 class AboutBox : public AboutHelp, public ::testing::WithParamInterface<AboutCase> {};
 
 TEST_P(AboutBox, OpensModallyOverTheWindowAndCloses) {

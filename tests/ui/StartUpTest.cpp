@@ -150,6 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 enum class ExitBy { ExitButton, CloseBox, AltF4, WmClose };
 
+void PrintTo(ExitBy by, std::ostream* os) {
+    const char* const names[] = {"ExitButton", "CloseBox", "AltF4", "WmClose"};
+    *os << names[static_cast<int>(by)];
+}
+
 class ExitSequence : public ConverterTest, public ::testing::WithParamInterface<ExitBy> {};
 
 TEST_P(ExitSequence, WritesTheRunModeDestroysTheWindowAndEndsTheLoop) {
@@ -214,8 +219,10 @@ TEST_F(StartUp, PaintsTheIconCentredWhileMinimized) {
     dlg->GetClientRect(&client);
     const int cx = mfx::GetSystemMetrics(SM_CXICON);
     const int cy = mfx::GetSystemMetrics(SM_CYICON);
-    EXPECT_EQ(hl::State().iconDraws[0].x, static_cast<int>(client.right - client.left - cx + 1) / 2);
-    EXPECT_EQ(hl::State().iconDraws[0].y, static_cast<int>(client.bottom - client.top - cy + 1) / 2);
+    EXPECT_EQ(hl::State().iconDraws[0].x,
+              static_cast<int>(client.right - client.left - cx + 1) / 2);
+    EXPECT_EQ(hl::State().iconDraws[0].y,
+              static_cast<int>(client.bottom - client.top - cy + 1) / 2);
     EXPECT_EQ(hl::State().iconDraws[0].icon, hl::Window(wnd).bigIcon);
 }
 
