@@ -4,6 +4,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mx::test {
 
@@ -16,5 +18,15 @@ struct GnuUnitsAnswer {
 // the locale are left out so that only the system's definitions count.
 GnuUnitsAnswer AskGnuUnits(const std::string& unitsProgram, const std::string& have,
                            const std::string& want);
+
+struct GnuUnitsBatch {
+    std::vector<double> values; // one per question, in order; empty when any went wrong
+    std::string output;         // what units printed when it went wrong
+};
+
+// Many questions to one units process, read from a file: (have, want) pairs that must all be
+// conformable (a unit and its reciprocal are not), every answer one number on its own line.
+GnuUnitsBatch AskGnuUnitsMany(const std::string& unitsProgram,
+                              const std::vector<std::pair<std::string, std::string>>& questions);
 
 } // namespace mx::test
