@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/ConverterApp.h"
+#include "platform/win32/DataFolder.h"
 
 namespace {
 CConverterApp theApp;
@@ -10,5 +11,8 @@ CConverterApp theApp;
 
 extern "C" int __stdcall WinMain(void* /*hInstance*/, void* /*hPrevInstance*/, char* /*lpCmdLine*/,
                                  int /*nCmdShow*/) {
+    // The catalogue is looked for in the working folder first, then beside the executable;
+    // the state file is kept wherever the catalogue was found.
+    mfx::win32::EnterFolderHolding("ConvData.Dat");
     return mfx::AfxWinMain(__argc, __argv);
 }

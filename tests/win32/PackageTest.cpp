@@ -18,6 +18,14 @@ TEST(Package, UnpackedProgramRunsWithTheShippedCatalogueAndItsHelpPage) {
     const std::filesystem::path folder(folderName);
     ASSERT_TRUE(std::filesystem::exists(folder / "README.txt"));
     {
+        std::ifstream licence(folder / "LICENSE.txt", std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(licence)),
+                               std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("MIT License"), std::string::npos);
+        EXPECT_NE(text.find("The Mensuratrix developers"), std::string::npos);
+        EXPECT_NE(text.find("\r\n"), std::string::npos) << "Notepad needs CR LF line ends";
+    }
+    {
         // Shipped with the normal start-up mode, so that the first start asks nothing.
         std::ifstream shipped(folder / "ConvStat.Dat");
         std::string mode;
@@ -51,6 +59,27 @@ TEST(Package, UnpackedProgramRunsWithTheShippedCatalogueAndItsHelpPage) {
     std::string mode;
     std::getline(state, mode);
     EXPECT_EQ(mode, "0");
+}
+
+// As a shortcut with an empty "Start in" or Win+R starts it: in a folder that is not its own.
+TEST(Package, UnpackedProgramStartedElsewhereUsesItsOwnFolder) {
+    const char* folderName = std::getenv("MX_PACKAGE");
+    if (folderName == nullptr || *folderName == '\0') {
+        GTEST_SKIP() << "MX_PACKAGE names no unpacked package";
+    }
+    const std::filesystem::path folder(folderName);
+    const Workspace elsewhere;
+    Program program(elsewhere.Dir(), (folder / "Mensuratrix.exe").string());
+    ASSERT_TRUE(program.Started());
+    const HWND main = program.WaitForWindow("The Mensuratrix");
+    ASSERT_NE(main, nullptr);
+    Settle(Item(main, IDC_INPUT));
+    EXPECT_EQ(program.MessageBoxCount(), 0);
+    EXPECT_GT(ComboItems(Item(main, IDC_CATEGORY)).size(), 10u);
+    Post(main, WM_CLOSE);
+    EXPECT_EQ(program.WaitForExit(), std::optional<DWORD>(0));
+    EXPECT_EQ(program.MessageBoxCount(), 0);
+    EXPECT_FALSE(elsewhere.Exists("ConvStat.Dat"));
 }
 
 } // namespace

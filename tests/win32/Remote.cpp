@@ -161,6 +161,30 @@ Program::Program(const std::filesystem::path& folder, const std::string& program
     WaitForInputIdle(m_process.hProcess, 10000);
 }
 
+std::unique_ptr<Program> Program::StartWide(const std::filesystem::path& folder,
+                                            const std::filesystem::path& program) {
+    std::unique_ptr<Program> started(new Program);
+    std::wstring commandLine = L"\"" + program.wstring() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (!CreateProcessW(program.wstring().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                        nullptr, folder.wstring().c_str(), &startup, &started->m_process)) {
+        ADD_FAILURE() << "cannot start the program: error " << GetLastError();
+        started->m_process = {};
+        return started;
+    }
+    WaitForInputIdle(started->m_process.hProcess, 10000);
+    return started;
+}
+
+std::unique_ptr<Program> Program::Adopt(DWORD processId) {
+    std::unique_ptr<Program> adopted(new Program);
+    adopted->m_process.hProcess =
+        OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE | PROCESS_QUERY_INFORMATION, FALSE, processId);
+    adopted->m_process.dwProcessId = adopted->m_process.hProcess != nullptr ? processId : 0;
+    return adopted;
+}
+
 Program::~Program() {
     if (m_process.hProcess == nullptr) {
         return;
@@ -169,7 +193,9 @@ Program::~Program() {
         TerminateProcess(m_process.hProcess, 1);
         WaitForSingleObject(m_process.hProcess, 5000);
     }
-    CloseHandle(m_process.hThread);
+    if (m_process.hThread != nullptr) {
+        CloseHandle(m_process.hThread);
+    }
     CloseHandle(m_process.hProcess);
 }
 
@@ -259,14 +285,23 @@ void Post(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 std::string Text(HWND hwnd) {
-    const auto length = Send(hwnd, WM_GETTEXTLENGTH);
-    if (length <= 0) {
+    // In UTF-16, then as the program's Windows-1252: what the window shows, whatever the
+    // driver's own ANSI code page.
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutW(hwnd, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs,
+                             &length)) {
+        ADD_FAILURE() << "WM_GETTEXTLENGTH timed out";
         return {};
     }
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    const auto copied = Send(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(copied > 0 ? static_cast<std::size_t>(copied) : 0);
-    return text;
+    if (length == 0) {
+        return {};
+    }
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutW(hwnd, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                        SMTO_ABORTIFHUNG, kSendTimeoutMs, &copied);
+    text.resize(std::min<std::size_t>(copied, text.size()));
+    return Narrow(text);
 }
 
 std::string ClassName(HWND hwnd) {

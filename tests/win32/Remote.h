@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,12 @@ public:
     Program(const Workspace& workspace, const std::string& programPath);
     // The program started in a folder of its own choosing.
     Program(const std::filesystem::path& folder, const std::string& programPath);
+    // The program started by its path in UTF-16, in a folder whose name any code page may
+    // lack; arguments follow the quoted program path on the command line.
+    static std::unique_ptr<Program> StartWide(const std::filesystem::path& folder,
+                                              const std::filesystem::path& program);
+    // A program that another process (cmd's start) started, known by its process id.
+    static std::unique_ptr<Program> Adopt(DWORD processId);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -86,6 +93,7 @@ public:
     std::optional<DWORD> WaitForExit(Duration timeout = 10000ms);
 
 private:
+    Program() = default;
     PROCESS_INFORMATION m_process{};
 };
 
