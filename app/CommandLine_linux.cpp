@@ -17,7 +17,7 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
     parser.setApplicationDescription(QStringLiteral(
         "A small unit converter. It reads its catalogue of units, ConvData.Dat, and keeps its\n"
         "start-up mode in ConvStat.Dat, both in its data folder:\n"
-        "${XDG_DATA_HOME:-~/.local/share}/mensuratrix, filled on the first start from the\n"
+        "${XDG_CONFIG_HOME:-~/.config}/mensuratrix, filled on the first start from the\n"
         "installed data folder."));
     // Our own help and version options: Qt's would offer --help-all with options of Qt's that
     // this command line does not take.

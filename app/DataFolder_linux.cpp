@@ -48,13 +48,8 @@ std::optional<std::string> CopyIfAbsent(const fs::path& source, const fs::path& 
     return error;
 }
 
-} // namespace
-
-fs::path UserDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome != nullptr && fs::path(dataHome).is_absolute()) {
-        return fs::path(dataHome) / "mensuratrix";
-    }
+// $HOME, else the password database's home folder; empty when there is neither.
+fs::path HomeFolder() {
     const char* home = std::getenv("HOME");
     if (home == nullptr || *home == '\0') {
         const passwd* entry = getpwuid(getuid());
@@ -63,25 +58,60 @@ fs::path UserDataFolder() {
     if (home == nullptr || *home == '\0') {
         return {};
     }
-    return fs::path(home) / ".local" / "share" / "mensuratrix";
+    return home;
+}
+
+// An XDG base folder: the variable's value when it is an absolute path, else fallback under
+// the home folder.
+fs::path BaseFolder(const char* variable, const fs::path& fallback) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && fs::path(value).is_absolute()) {
+        return value;
+    }
+    const fs::path home = HomeFolder();
+    return home.empty() ? fs::path() : home / fallback;
+}
+
+bool HoldsCatalogue(const fs::path& folder) {
+    return !folder.empty() && Present(folder / kCatalogueFileName);
+}
+
+} // namespace
+
+fs::path UserDataFolder() {
+    const fs::path base = BaseFolder("XDG_CONFIG_HOME", ".config");
+    return base.empty() ? base : base / "mensuratrix";
+}
+
+fs::path FormerDataFolder() {
+    const fs::path base = BaseFolder("XDG_DATA_HOME", fs::path(".local") / "share");
+    return base.empty() ? base : base / "mensuratrix";
 }
 
 fs::path InstalledDataFolder(const fs::path& executable) {
-    return executable.parent_path().parent_path() / "share" / "mensuratrix";
+    return executable.parent_path().parent_path() / "share" / "mensuratrix" / "defaults";
 }
 
-std::optional<std::string> FillDataFolder(const fs::path& folder, const fs::path& installed) {
+std::optional<std::string> FillDataFolder(const fs::path& folder, const fs::path& former,
+                                          const fs::path& installed) {
     if (Present(folder / kCatalogueFileName)) {
         return std::nullopt;
     }
     std::error_code ec;
+    // Only a folder made now takes over the former one: one whose catalogue the user deleted
+    // gets the installed catalogue back, as it always did.
+    const bool created = !Present(folder);
     fs::create_directories(folder, ec);
     if (ec || !fs::is_directory(folder, ec)) {
         return "cannot create the data folder " + Quoted(folder) + ": " +
                (ec ? ec.message() : std::string("not a folder"));
     }
+    // The same folder named twice (XDG_CONFIG_HOME set to the data home) has nothing to give.
+    const bool takeOver = created && HoldsCatalogue(former) && !fs::equivalent(former, folder, ec);
     for (const char* name : {kStateFileName, kCatalogueFileName}) {
-        if (auto error = CopyIfAbsent(installed / name, folder / name)) {
+        const fs::path source =
+            takeOver && Present(former / name) ? former / name : installed / name;
+        if (auto error = CopyIfAbsent(source, folder / name)) {
             return "cannot fill the data folder " + Quoted(folder) + " with " + name + ": " +
                    *error;
         }
@@ -91,7 +121,7 @@ std::optional<std::string> FillDataFolder(const fs::path& folder, const fs::path
 
 std::optional<std::string> EnterDataFolder(const fs::path& folder) {
     if (folder.empty()) {
-        return std::string("no data folder: neither XDG_DATA_HOME nor a home folder is set");
+        return std::string("no data folder: neither XDG_CONFIG_HOME nor a home folder is set");
     }
     if (chdir(folder.c_str()) != 0) {
         return "cannot use the data folder " + Quoted(folder) + ": " + std::strerror(errno);

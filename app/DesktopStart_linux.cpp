@@ -80,7 +80,7 @@ std::optional<int> PrepareStart(int argc, const char* const* argv) {
         folder = UserDataFolder();
         if (!folder.empty()) {
             const auto installed = InstalledDataFolder(Executable(argc > 0 ? argv[0] : nullptr));
-            if (auto error = FillDataFolder(folder, installed)) {
+            if (auto error = FillDataFolder(folder, FormerDataFolder(), installed)) {
                 return NoDataFolder(*error);
             }
         }

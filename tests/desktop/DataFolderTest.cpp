@@ -45,32 +45,46 @@ private:
 };
 
 struct FolderCase {
-    const char* xdgDataHome; // nullptr: unset
+    const char* xdgConfigHome; // nullptr: unset
+    const char* xdgDataHome;   // nullptr: unset
     const char* home;
-    const char* expected;
+    const char* user;
+    const char* former;
 };
 
 class UserDataFolderTest : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(UserDataFolderTest, FollowsTheXdgRules) {
     const FolderCase& c = GetParam();
-    ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+    ScopedEnv config("XDG_CONFIG_HOME", c.xdgConfigHome);
+    ScopedEnv data("XDG_DATA_HOME", c.xdgDataHome);
     ScopedEnv home("HOME", c.home);
-    EXPECT_EQ(UserDataFolder(), fs::path(c.expected));
+    EXPECT_EQ(UserDataFolder(), fs::path(c.user));
+    EXPECT_EQ(FormerDataFolder(), fs::path(c.former));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Environments, UserDataFolderTest,
-    ::testing::Values(FolderCase{nullptr, "/home/ann", "/home/ann/.local/share/mensuratrix"},
-                      FolderCase{"", "/home/ann", "/home/ann/.local/share/mensuratrix"},
-                      FolderCase{"/data/ann", "/home/ann", "/data/ann/mensuratrix"},
-                      // A relative XDG_DATA_HOME is not valid and is ignored.
-                      FolderCase{"data", "/home/ann", "/home/ann/.local/share/mensuratrix"}));
+    ::testing::Values(FolderCase{nullptr, nullptr, "/home/ann", "/home/ann/.config/mensuratrix",
+                                 "/home/ann/.local/share/mensuratrix"},
+                      FolderCase{"", "", "/home/ann", "/home/ann/.config/mensuratrix",
+                                 "/home/ann/.local/share/mensuratrix"},
+                      FolderCase{"/cfg/ann", "/data/ann", "/home/ann", "/cfg/ann/mensuratrix",
+                                 "/data/ann/mensuratrix"},
+                      // A relative base folder is not valid and is ignored.
+                      FolderCase{"cfg", "data", "/home/ann", "/home/ann/.config/mensuratrix",
+                                 "/home/ann/.local/share/mensuratrix"}));
 
-TEST(InstalledDataFolderTest, IsTheShareFolderBesideTheProgramsFolder) {
-    EXPECT_EQ(InstalledDataFolder("/usr/bin/mensuratrix"), fs::path("/usr/share/mensuratrix"));
+TEST(InstalledDataFolderTest, IsAFolderOfItsOwnInTheShareFolderBesideTheProgramsFolder) {
+    EXPECT_EQ(InstalledDataFolder("/usr/bin/mensuratrix"),
+              fs::path("/usr/share/mensuratrix/defaults"));
     EXPECT_EQ(InstalledDataFolder("/w/build/native/app/mensuratrix"),
-              fs::path("/w/build/native/share/mensuratrix"));
+              fs::path("/w/build/native/share/mensuratrix/defaults"));
+    // An installation into ~/.local does not write where release 1.0.0.1 kept the user's files.
+    ScopedEnv data("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", "/home/ann");
+    EXPECT_NE(InstalledDataFolder("/home/ann/.local/bin/mensuratrix"), FormerDataFolder());
+    EXPECT_NE(InstalledDataFolder("/home/ann/.local/bin/mensuratrix"), UserDataFolder());
 }
 
 class FillDataFolderTest : public ::testing::Test {
@@ -81,7 +95,11 @@ protected:
         m_root.Write("share/ConvStat.Dat", "0");
     }
     fs::path Installed() const { return m_root.Path() / "share"; }
-    fs::path User() const { return m_root.Path() / "home/.local/share/mensuratrix"; }
+    fs::path User() const { return m_root.Path() / "home/.config/mensuratrix"; }
+    fs::path Former() const { return m_root.Path() / "home/.local/share/mensuratrix"; }
+    std::optional<std::string> Fill() const {
+        return FillDataFolder(User(), Former(), Installed());
+    }
     std::string Read(const std::string& name) const {
         return m_root.Read((User() / name).lexically_relative(m_root.Path()).string());
     }
@@ -102,7 +120,7 @@ protected:
 };
 
 TEST_F(FillDataFolderTest, NewFolderIsCreatedWithItsParentsAndFilled) {
-    EXPECT_EQ(FillDataFolder(User(), Installed()), std::nullopt);
+    EXPECT_EQ(Fill(), std::nullopt);
     EXPECT_EQ(UserFiles(), (std::vector<std::string>{"ConvData.Dat", "ConvStat.Dat"}));
     EXPECT_EQ(Read("ConvData.Dat"), "1 0 @Length 1 0 metre m 1 0\n");
     EXPECT_EQ(Read("ConvStat.Dat"), "0");
@@ -127,7 +145,7 @@ TEST_F(FillDataFolderTest, UsersFilesAreNeverReplaced) {
         for (const auto& [name, bytes] : c.before) {
             WriteUser(name, bytes);
         }
-        EXPECT_EQ(FillDataFolder(User(), Installed()), std::nullopt) << c.name;
+        EXPECT_EQ(Fill(), std::nullopt) << c.name;
         EXPECT_EQ(Read("ConvData.Dat"), c.catalogueAfter) << c.name;
         EXPECT_EQ(fs::exists(User() / "ConvStat.Dat"), c.stateAfter != nullptr) << c.name;
         if (c.stateAfter != nullptr) {
@@ -137,9 +155,65 @@ TEST_F(FillDataFolderTest, UsersFilesAreNeverReplaced) {
     }
 }
 
+// The files release 1.0.0.1 kept in the data home: copied into the new folder once, never
+// moved (an installation into ~/.local may own them too), and never again after that.
+TEST_F(FillDataFolderTest, FormerFolderIsTakenOverOnceWithoutLoss) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> former;
+        const char* catalogueAfter;
+        const char* stateAfter;
+    };
+    const char* shipped = "1 0 @Length 1 0 metre m 1 0\n";
+    const Case cases[] = {
+        {"both", {{"ConvData.Dat", "mine"}, {"ConvStat.Dat", "2"}}, "mine", "2"},
+        // The state file deleted there: the installed one for a normal start.
+        {"catalogue only", {{"ConvData.Dat", "mine"}}, "mine", "0"},
+        // No catalogue: nothing of the user's to keep (the catalogue marks a filled folder).
+        {"state only", {{"ConvStat.Dat", "2"}}, shipped, "0"},
+        {"nothing", {}, shipped, "0"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(m_root.Path() / "home");
+        fs::create_directories(Former());
+        for (const auto& [name, bytes] : c.former) {
+            m_root.Write((Former() / name).lexically_relative(m_root.Path()).string(), bytes);
+        }
+        EXPECT_EQ(Fill(), std::nullopt) << c.name;
+        EXPECT_EQ(Read("ConvData.Dat"), c.catalogueAfter) << c.name;
+        EXPECT_EQ(Read("ConvStat.Dat"), c.stateAfter) << c.name;
+        EXPECT_EQ(UserFiles(), (std::vector<std::string>{"ConvData.Dat", "ConvStat.Dat"}))
+            << c.name;
+        for (const auto& [name, bytes] : c.former) {
+            EXPECT_EQ(m_root.Read((Former() / name).lexically_relative(m_root.Path()).string()),
+                      bytes)
+                << c.name << ": the former folder changed";
+        }
+    }
+
+    // Taken over: the former folder gives nothing again, not even to a folder whose catalogue
+    // the user deleted to get the installed one back.
+    fs::remove_all(m_root.Path() / "home");
+    fs::create_directories(Former());
+    m_root.Write((Former() / "ConvData.Dat").lexically_relative(m_root.Path()).string(), "mine");
+    EXPECT_EQ(Fill(), std::nullopt);
+    WriteUser("ConvStat.Dat", "1");
+    fs::remove(User() / "ConvData.Dat");
+    EXPECT_EQ(Fill(), std::nullopt);
+    EXPECT_EQ(Read("ConvData.Dat"), shipped);
+    EXPECT_EQ(Read("ConvStat.Dat"), "1");
+}
+
+TEST_F(FillDataFolderTest, FormerFolderThatIsTheFolderItselfIsNoSource) {
+    // XDG_CONFIG_HOME set to the data home: one folder under two names, filled from the
+    // installed data.
+    EXPECT_EQ(FillDataFolder(User(), User(), Installed()), std::nullopt);
+    EXPECT_EQ(Read("ConvData.Dat"), "1 0 @Length 1 0 metre m 1 0\n");
+}
+
 TEST_F(FillDataFolderTest, MissingInstalledFileIsReportedWithTheFolderAndTheFile) {
     fs::remove(Installed() / "ConvData.Dat");
-    const auto error = FillDataFolder(User(), Installed());
+    const auto error = Fill();
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("'" + User().string() + "'"), std::string::npos) << *error;
     EXPECT_NE(error->find((Installed() / "ConvData.Dat").string()), std::string::npos) << *error;
@@ -151,8 +225,8 @@ TEST_F(FillDataFolderTest, MissingInstalledFileIsReportedWithTheFolderAndTheFile
 TEST_F(FillDataFolderTest, FolderThatCannotBeCreatedIsReportedByItsPath) {
     // A file where a folder of the path belongs: root or not, this cannot be created.
     fs::create_directories(m_root.Path() / "home/.local");
-    m_root.Write("home/.local/share", "a file");
-    const auto error = FillDataFolder(User(), Installed());
+    m_root.Write("home/.config", "a file");
+    const auto error = Fill();
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("cannot create the data folder '" + User().string() + "'"),
               std::string::npos)
@@ -165,7 +239,7 @@ TEST_F(FillDataFolderTest, UnwritableFolderIsReported) {
     }
     fs::create_directories(User());
     fs::permissions(User(), fs::perms::owner_read | fs::perms::owner_exec);
-    const auto error = FillDataFolder(User(), Installed());
+    const auto error = Fill();
     fs::permissions(User(), fs::perms::owner_all);
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("cannot fill the data folder '" + User().string() + "'"),
