@@ -1,14 +1,12 @@
 #include "app/DesktopStart_linux.h"
 
-#include <QApplication>
-#include <QMessageBox>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "app/CommandLine_linux.h"
 #include "app/DataFolder_linux.h"
+#include "platform/ProgramStart.h"
 
 namespace mx::desktop {
 
@@ -21,21 +19,8 @@ void Report(const std::string& message) {
 // A start from the desktop's menu has no terminal to show stderr: the reason it ends is also
 // shown in a message box, where there is a desktop to show it on.
 void ReportOnTheDesktop(const std::string& message) {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const bool onScreen = platform == nullptr || *platform == '\0' ||
-                          std::strncmp(platform, "xcb", 3) == 0 ||
-                          std::strncmp(platform, "wayland", 7) == 0;
-    if (!onScreen ||
-        (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)) {
-        return;
-    }
-    int argc = 1;
-    char name[] = "mensuratrix";
-    char* argv[] = {name, nullptr};
-    const QApplication app(argc, argv);
-    QMessageBox::critical(nullptr, QStringLiteral("Mensuratrix"),
-                          QStringLiteral("Mensuratrix cannot start: %1.")
-                              .arg(QString::fromLocal8Bit(message.c_str())));
+    mfx::ShowStartFailure("mensuratrix", "Mensuratrix",
+                          "Mensuratrix cannot start: " + message + ".");
 }
 
 int NoDataFolder(const std::string& message) {
@@ -89,7 +74,7 @@ std::optional<int> PrepareStart(int argc, const char* const* argv) {
         return NoDataFolder(*error);
     }
     // The window system matches the program's windows to its desktop entry by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral(MX_APP_ID));
+    mfx::SetDesktopEntryName(MX_APP_ID);
     return std::nullopt;
 }
 

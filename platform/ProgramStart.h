@@ -1,0 +1,19 @@
+// What a program's entry point asks of the platform before its application object runs.
+#pragma once
+
+#include <string>
+
+namespace mfx {
+
+// A start that ends before the first window says why in a message box as well, where there is
+// a desktop to show one on (a start from the desktop's menu has no terminal for its error
+// output); without one, nothing happens. The program's name is the one the window system knows
+// its windows by; caption and text are in the system's encoding, as file names are.
+void ShowStartFailure(const std::string& program, const std::string& caption,
+                      const std::string& text);
+
+// The name of the program's desktop entry, by which the window system matches the program's
+// windows to its entry (its icon, its name in the task list). Before the application object.
+void SetDesktopEntryName(const std::string& name);
+
+} // namespace mfx
