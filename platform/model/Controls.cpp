@@ -113,7 +113,7 @@ LRESULT AddItem(HWND hwnd, WindowHandle& r, LPARAM lParam, bool sorted) {
     if (r.curSel >= static_cast<int>(at)) {
         ++r.curSel;
     }
-    TheView().Changed(hwnd, Aspect::Items);
+    TheView().ItemAdded(hwnd, static_cast<int>(at));
     return static_cast<LRESULT>(at);
 }
 

@@ -62,6 +62,10 @@ public:
     // The dialog's controls are made (before WM_INITDIALOG).
     virtual void ControlsCreated(HWND /*dialog*/) {}
     virtual void Changed(HWND /*hwnd*/, Aspect /*aspect*/) {}
+    // One entry was added to a combo or list box at the index (CB_ADDSTRING, LB_ADDSTRING), the
+    // selection moved with it: a list filled entry by entry is shown in as many steps as it has
+    // entries, each of one row.
+    virtual void ItemAdded(HWND hwnd, int /*index*/) { Changed(hwnd, Aspect::Items); }
     virtual void FocusChanged(HWND /*focus*/) {}
     // After WM_NCDESTROY; the record stays readable until the model frees it.
     virtual void Destroyed(HWND /*hwnd*/) {}

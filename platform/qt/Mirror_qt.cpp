@@ -52,43 +52,11 @@ QStringList Entries(const WindowHandle& r) {
     return entries;
 }
 
-// The entries as the record holds them. One entry added or removed (CB_ADDSTRING,
-// CB_INSERTSTRING, CB_DELETESTRING) changes one row: a list filled entry by entry costs as many
-// rows as it has, not their square. The rows are compared with the entries the view last gave
-// the widget (only the view changes them: the user's typing inserts nothing), not with the
-// widget's own texts, which would be made anew for every row at every change.
-void MirrorEntries(QComboBox& combo, std::vector<std::string>& shown, const WindowHandle& r) {
-    const std::vector<std::string>& wanted = r.items;
-    const std::size_t count = shown.size();
-    std::size_t first = 0;
-    while (first < count && first < wanted.size() && shown[first] == wanted[first]) {
-        ++first;
-    }
-    auto restMatches = [&](std::size_t shownFrom, std::size_t wantedFrom) {
-        return std::equal(shown.begin() + static_cast<std::ptrdiff_t>(shownFrom), shown.end(),
-                          wanted.begin() + static_cast<std::ptrdiff_t>(wantedFrom), wanted.end());
-    };
-    if (wanted.size() == count && first == count) {
-        return;
-    }
-    const auto at = static_cast<std::ptrdiff_t>(first);
-    if (wanted.size() == count + 1 && restMatches(first, first + 1)) {
-        combo.insertItem(static_cast<int>(first), ToQString(wanted[first]));
-        shown.insert(shown.begin() + at, wanted[first]);
-    } else if (wanted.size() + 1 == count && first < count && restMatches(first + 1, first)) {
-        combo.removeItem(static_cast<int>(first));
-        shown.erase(shown.begin() + at);
-    } else {
-        combo.clear();
-        combo.addItems(Entries(r));
-        shown = wanted;
-    }
-}
-
-void MirrorCombo(ComboWidget& combo, WindowView& v, const WindowHandle& r, Aspect aspect) {
+void MirrorCombo(ComboWidget& combo, const WindowHandle& r, Aspect aspect) {
     switch (aspect) {
     case Aspect::Items:
-        MirrorEntries(combo, v.rows, r);
+        combo.clear();
+        combo.addItems(Entries(r));
         [[fallthrough]];
     case Aspect::CurSel:
     case Aspect::Text:
@@ -148,7 +116,7 @@ void MirrorStatic(QLabel& label, const WindowHandle& r) {
     label.setText(text);
 }
 
-void MirrorControl(QWidget& w, WindowView& v, const WindowHandle& r, Aspect aspect) {
+void MirrorControl(QWidget& w, const WindowHandle& r, Aspect aspect) {
     if (aspect == Aspect::Shown) {
         w.setVisible(r.visible);
         return;
@@ -162,7 +130,7 @@ void MirrorControl(QWidget& w, WindowView& v, const WindowHandle& r, Aspect aspe
             ShowText(*edit, r);
         }
     } else if (auto* combo = dynamic_cast<ComboWidget*>(&w)) {
-        MirrorCombo(*combo, v, r, aspect);
+        MirrorCombo(*combo, r, aspect);
     } else if (auto* list = qobject_cast<QListWidget*>(&w)) {
         MirrorList(*list, r, aspect);
     } else if (auto* label = qobject_cast<QLabel*>(&w)) {
@@ -233,7 +201,7 @@ void QtView::Changed(HWND hwnd, Aspect aspect) {
     const WindowHandle& r = *Record(hwnd);
     const QScopedValueRollback mirroring(m_mirroring, m_mirroring + 1);
     if (r.parent != nullptr) {
-        MirrorControl(*v->widget, *v, r, aspect);
+        MirrorControl(*v->widget, r, aspect);
         return;
     }
     switch (aspect) {
@@ -254,6 +222,25 @@ void QtView::Changed(HWND hwnd, Aspect aspect) {
     default:
         break;
     }
+}
+
+void QtView::ItemAdded(HWND hwnd, int index) {
+    WindowView* v = Find(hwnd);
+    const WindowHandle* r = Live(hwnd);
+    if (v == nullptr || v->widget == nullptr || r == nullptr ||
+        index > static_cast<int>(r->items.size())) {
+        return;
+    }
+    {
+        const QScopedValueRollback mirroring(m_mirroring, m_mirroring + 1);
+        const QString text = ToQString(r->items[static_cast<std::size_t>(index)]);
+        if (auto* combo = dynamic_cast<ComboWidget*>(v->widget.data())) {
+            combo->insertItem(index, text);
+        } else if (auto* list = qobject_cast<QListWidget*>(v->widget)) {
+            list->insertItem(index, text);
+        }
+    }
+    Changed(hwnd, Aspect::CurSel);
 }
 
 // Brings the window to the record's state.

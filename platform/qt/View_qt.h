@@ -34,7 +34,6 @@ struct WindowView {
     QWidget* client = nullptr;         // a dialog's area under the menu bar
     QPointer<QMenuBar> bar;            // a dialog's menu bar
     QEventLoop* loop = nullptr;        // a modal dialog's loop while it runs
-    std::vector<std::string> rows;     // a combo box's entries as its widget shows them
 };
 
 class QtView : public model::View {
@@ -42,6 +41,7 @@ public:
     void DialogCreated(HWND dialog) override;
     void ControlsCreated(HWND dialog) override;
     void Changed(HWND hwnd, model::Aspect aspect) override;
+    void ItemAdded(HWND hwnd, int index) override;
     void FocusChanged(HWND focus) override;
     void Destroyed(HWND hwnd) override;
     void OpenMenu(HWND top, std::size_t index) override;
