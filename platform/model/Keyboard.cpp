@@ -10,21 +10,35 @@ namespace mfx::model {
 
 namespace {
 
-// Holds the modifiers down for the duration of one key, as the keyboard state would.
+// Holds the modifiers down for the duration of one key, as the keyboard state would. A key
+// handled inside another's handling (in the modal loop of a dialog that the first key opened)
+// comes with modifiers of its own: the first key's Alt was let go before it, as GetKeyState
+// in that loop tells on Win32.
 class HeldModifiers {
 public:
     explicit HeldModifiers(Modifiers m) : m_saved(TheWorld().keysDown) {
+        if (s_base == nullptr) {
+            s_base = &m_saved;
+        }
         auto& keys = TheWorld().keysDown;
+        keys = *s_base;
         keys[VK_SHIFT] = keys[VK_SHIFT] || m.shift;
         keys[VK_CONTROL] = keys[VK_CONTROL] || m.ctrl;
         keys[VK_MENU] = keys[VK_MENU] || m.alt;
     }
-    ~HeldModifiers() { TheWorld().keysDown = m_saved; }
+    ~HeldModifiers() {
+        TheWorld().keysDown = m_saved;
+        if (s_base == &m_saved) {
+            s_base = nullptr;
+        }
+    }
     HeldModifiers(const HeldModifiers&) = delete;
     HeldModifiers& operator=(const HeldModifiers&) = delete;
 
 private:
     std::map<int, bool> m_saved;
+    // The keyboard's state outside every key being handled.
+    static inline const std::map<int, bool>* s_base = nullptr;
 };
 
 // The letter that a text underlines with '&', upper case, or 0.

@@ -10,6 +10,7 @@
 
 #include "platform/Styles.h"
 #include "platform/model/Input.h"
+#include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
 #include "platform/qt/Widgets_qt.h"
 
@@ -59,29 +60,99 @@ bool InMenuBar(const QObject* o) {
     return false;
 }
 
+// The combo box whose dropped list the popup window is, or null (a menu, another popup).
+ComboWidget* ComboOfList(const QWidget* popup) {
+    for (QWidget* w = popup->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        if (auto* combo = dynamic_cast<ComboWidget*>(w)) {
+            return combo->IsOpen() ? combo : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+// The keys that show the keyboard's focus from then on, as Win32's dialog manager clears
+// UISF_HIDEFOCUS for them: Tab, the arrows, and keys with Alt.
+bool ShowsFocus(const QKeyEvent& key) {
+    const int k = key.key();
+    return k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Up || k == Qt::Key_Down ||
+           k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Alt ||
+           (key.modifiers() & Qt::AltModifier) != 0;
+}
+
 class DialogManager : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static bool DroppedListKey(HWND combo, QEvent* event);
 };
+
+// A key in a combo box's dropped list. On Win32 the focus stays in the combo box's edit part
+// while its list is down: typing edits the text (the list follows it), the arrows move the
+// selection, Enter and Escape close the list; the model has all of these, so none of them may
+// reach Qt's list, whose own search would highlight a row the model never hears of.
+bool DialogManager::DroppedListKey(HWND combo, QEvent* event) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Space is a character here: no push button has the focus.
+    const int vk = key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier
+                       ? 0
+                       : VirtualKey(*key);
+    if (event->type() == QEvent::ShortcutOverride) {
+        if (vk != 0) {
+            key->accept();
+            return true;
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    if (vk != 0) {
+        PressKey(vk, ModifiersOf(*key));
+        return true;
+    }
+    const Qt::KeyboardModifiers m = key->modifiers();
+    if ((m & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0 ||
+        (Live(combo)->style & style::kCbsTypeMask) == style::kCbsDropDownList) {
+        return false;
+    }
+    if (key->key() == Qt::Key_Backspace) {
+        TypeText(combo, "\b");
+        return true;
+    }
+    const std::string text = ToBytes(key->text());
+    if (text.empty() || static_cast<unsigned char>(text.front()) < 0x20) {
+        return false;
+    }
+    TypeText(combo, text);
+    return true;
+}
 
 bool DialogManager::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType() || !IsInput(event->type())) {
         return false;
     }
     auto* target = static_cast<QWidget*>(watched);
-    // Message boxes, menus and the combo boxes' lists are other top-level windows: Qt's own.
     QtView& view = TheQtView();
-    const HWND top = view.HandleOf(target->window());
-    if (top == nullptr) {
+    QWidget* window = target->window();
+    const bool keyEvent =
+        event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (window->windowType() == Qt::Popup) {
+        // A menu (the edit's own context menu among them) keeps its keys; a combo box's
+        // dropped list gives them to the combo box.
+        ComboWidget* combo = ComboOfList(window);
+        const HWND hwnd = combo != nullptr ? view.HandleOf(combo) : nullptr;
+        return keyEvent && hwnd != nullptr && IsLive(hwnd) && DroppedListKey(hwnd, event);
+    }
+    // Message boxes and the other programs' windows are Qt's own.
+    const HWND top = view.HandleOf(window);
+    if (top == nullptr || Live(top) == nullptr || Live(top)->parent != nullptr) {
         return false;
     }
     if (WindowView* v = view.Find(top); v != nullptr && v->top) {
         v->top->SettleNow();
     }
-    if (!IsLive(top)) {
-        return true;
-    }
-    if (!Record(top)->enabled) {
+    if (!IsLive(top) || !Live(top)->enabled) {
         return true;
     }
     const bool press = event->type() == QEvent::KeyPress;
@@ -94,6 +165,13 @@ bool DialogManager::eventFilter(QObject* watched, QEvent* event) {
             view.ShowSystemMenu(top, *target->window());
         }
         return true;
+    }
+    if (press && ShowsFocus(*key) && !window->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        // Fusion frames the focused push button only once the keyboard has moved the focus.
+        window->setAttribute(Qt::WA_KeyboardFocusChange);
+        if (QWidget* focused = window->focusWidget()) {
+            focused->update();
+        }
     }
     const int vk = VirtualKey(*key);
     if (vk == 0) {

@@ -1,5 +1,6 @@
 // The view brings the widgets to the state of the model's records: texts, entries,
 // selections, visibility and the minimized state, enabled state, icons, check marks.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -63,6 +64,17 @@ void MirrorCombo(ComboWidget& combo, const WindowHandle& r, Aspect aspect) {
     case Aspect::Selection:
         if (combo.currentIndex() != r.curSel) {
             combo.setCurrentIndex(r.curSel);
+        }
+        if (combo.IsOpen()) {
+            // The dropped list highlights the selected entry, also one the typing chose.
+            QAbstractItemView& rows = *combo.view();
+            const QModelIndex row = combo.model()->index(r.curSel, combo.modelColumn());
+            if (rows.currentIndex() != row) {
+                rows.setCurrentIndex(row);
+            }
+            if (row.isValid()) {
+                rows.scrollTo(row);
+            }
         }
         if (combo.lineEdit() != nullptr) {
             ShowText(*combo.lineEdit(), r);
