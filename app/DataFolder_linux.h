@@ -20,8 +20,8 @@ namespace mx::desktop {
 // XDG base directory rules ask). Empty when there is no home folder at all.
 std::filesystem::path UserDataFolder();
 
-// ${XDG_DATA_HOME:-$HOME/.local/share}/mensuratrix: the data folder of release 1.0.0.1, taken
-// over by a new data folder. Empty when there is no home folder at all.
+// ${XDG_DATA_HOME:-$HOME/.local/share}/mensuratrix: the data folder of the first Linux release,
+// taken over by a new data folder. Empty when there is no home folder at all.
 std::filesystem::path FormerDataFolder();
 
 // The data that an installation (or the build tree) puts beside the executable's folder for

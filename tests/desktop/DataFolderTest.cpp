@@ -80,7 +80,8 @@ TEST(InstalledDataFolderTest, IsAFolderOfItsOwnInTheShareFolderBesideThePrograms
               fs::path("/usr/share/mensuratrix/defaults"));
     EXPECT_EQ(InstalledDataFolder("/w/build/native/app/mensuratrix"),
               fs::path("/w/build/native/share/mensuratrix/defaults"));
-    // An installation into ~/.local does not write where release 1.0.0.1 kept the user's files.
+    // An installation into ~/.local does not write where the first Linux release kept the user's
+    // files.
     ScopedEnv data("XDG_DATA_HOME", nullptr);
     ScopedEnv home("HOME", "/home/ann");
     EXPECT_NE(InstalledDataFolder("/home/ann/.local/bin/mensuratrix"), FormerDataFolder());
@@ -155,7 +156,7 @@ TEST_F(FillDataFolderTest, UsersFilesAreNeverReplaced) {
     }
 }
 
-// The files release 1.0.0.1 kept in the data home: copied into the new folder once, never
+// The files the first Linux release kept in the data home: copied into the new folder once, never
 // moved (an installation into ~/.local may own them too), and never again after that.
 TEST_F(FillDataFolderTest, FormerFolderIsTakenOverOnceWithoutLoss) {
     struct Case {
