@@ -2,7 +2,10 @@
 
 #include "catalogue/Convert.h"
 #include "catalogue/NumberSyntax.h"
+#include "catalogue/SiPrefixes.h"
+#include "catalogue/SymbolSpelling.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mx {
@@ -34,6 +37,73 @@ std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
     return pos;
 }
 
+// Every unit whose symbol is the candidate byte for byte, in catalogue order.
+std::vector<UnitMatch> ExactMatches(std::span<const Category> categories,
+                                    std::string_view candidate) {
+    std::vector<UnitMatch> matches;
+    for (std::size_t c = 0; c < categories.size(); ++c) {
+        const std::vector<Unit>& units = categories[c].units;
+        for (std::size_t u = 0; u < units.size(); ++u) {
+            if (units[u].symbol == candidate) {
+                matches.push_back({static_cast<int>(c), static_cast<int>(u)});
+            }
+        }
+    }
+    return matches;
+}
+
+bool SameMagnitude(double a, double b) {
+    return std::abs(a - b) <= 1e-6 * std::max(std::abs(a), std::abs(b));
+}
+
+// Whether a case-folded match would give the candidate another magnitude, or another unit,
+// than it says. The candidate says one wherever it reads as an SI prefix, byte for byte,
+// before the symbol of a unit of the catalogue (that symbol's case ignored): "mJ" says a
+// thousandth of a joule, so it must not reach the megajoule "MJ"; "pC" says a picocoulomb, so
+// it must not reach the parsec "pc". A match is safe when it is one of the readings (in its own
+// category, at the prefix's magnitude), or when the candidate has no reading at all: "KM"
+// reaches "km" (K is no prefix), "ml" a thousandth of "L", "mL".
+bool ChangesMagnitude(std::span<const Category> categories, std::size_t matchCategory,
+                      const Unit& match, std::string_view candidate) {
+    bool reads = false;
+    for (const SiPrefix& prefix : SiPrefixes()) {
+        if (!candidate.starts_with(prefix.symbol) || candidate.size() == prefix.symbol.size()) {
+            continue;
+        }
+        const std::string_view rest = candidate.substr(prefix.symbol.size());
+        for (std::size_t c = 0; c < categories.size(); ++c) {
+            for (const Unit& unit : categories[c].units) {
+                if (!SymbolEquals(unit.symbol, rest)) {
+                    continue;
+                }
+                if (c == matchCategory &&
+                    SameMagnitude(std::pow(10.0, prefix.exponent) * unit.factor, match.factor)) {
+                    return false;
+                }
+                reads = true;
+            }
+        }
+    }
+    return reads;
+}
+
+// The units whose symbol equals the candidate when the case of A-Z is ignored, without those
+// that would turn the candidate's prefix into another.
+std::vector<UnitMatch> SafeFoldedMatches(std::span<const Category> categories,
+                                         std::string_view candidate) {
+    std::vector<UnitMatch> matches;
+    for (std::size_t c = 0; c < categories.size(); ++c) {
+        const std::vector<Unit>& units = categories[c].units;
+        for (std::size_t u = 0; u < units.size(); ++u) {
+            if (SymbolEquals(units[u].symbol, candidate) &&
+                !ChangesMagnitude(categories, c, units[u], candidate)) {
+                matches.push_back({static_cast<int>(c), static_cast<int>(u)});
+            }
+        }
+    }
+    return matches;
+}
+
 } // namespace
 
 bool SymbolEquals(std::string_view a, std::string_view b) {
@@ -50,27 +120,25 @@ bool SymbolEquals(std::string_view a, std::string_view b) {
 
 std::vector<UnitMatch> FindUnitsBySymbol(std::span<const Category> categories,
                                          std::string_view candidate) {
-    // One walk: case-folded matches are kept only until the first exact one turns up.
-    std::vector<UnitMatch> matches;
-    bool exact = false;
-    for (std::size_t c = 0; c < categories.size(); ++c) {
-        const std::vector<Unit>& units = categories[c].units;
-        for (std::size_t u = 0; u < units.size(); ++u) {
-            const std::string& symbol = units[u].symbol;
-            if (!SymbolEquals(symbol, candidate)) {
-                continue;
-            }
-            const bool same = symbol == candidate;
-            if (same && !exact) {
-                matches.clear();
-                exact = true;
-            }
-            if (same || !exact) {
-                matches.push_back({static_cast<int>(c), static_cast<int>(u)});
-            }
+    std::vector<UnitMatch> matches = ExactMatches(categories, candidate);
+    if (!matches.empty()) {
+        return matches;
+    }
+    const std::string spelled = RespellSymbol(candidate);
+    if (spelled != candidate) {
+        matches = ExactMatches(categories, spelled);
+        if (!matches.empty()) {
+            return matches;
         }
     }
-    return matches;
+    matches = SafeFoldedMatches(categories, spelled);
+    if (!matches.empty() || !spelled.starts_with('u')) {
+        return matches;
+    }
+    // "u" for micro, as ASCII writes it (uF, um, uL), and only where nothing else matched.
+    const std::string micro = "\xB5" + spelled.substr(1);
+    matches = ExactMatches(categories, micro);
+    return matches.empty() ? SafeFoldedMatches(categories, micro) : matches;
 }
 
 std::string_view ExtractTypedSymbol(std::string_view text) {

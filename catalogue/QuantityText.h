@@ -21,10 +21,17 @@ struct UnitMatch {
 };
 
 // The units that a typed or pasted symbol selects, in catalogue order (categories, then
-// units): those whose symbol equals candidate byte for byte when there are any, otherwise all
-// whose symbol equals it by SymbolEquals. So "mW" finds the milliwatt even where the megawatt
-// "MW" comes later, while "mw" still finds both. The rules apply every match in turn, so the
-// last one wins.
+// units), from the first of these steps that finds any:
+//   1. symbols equal to the candidate byte for byte;
+//   2. the same for the candidate in the catalogue's spelling (RespellSymbol: "m\xB2" is
+//      "m^2", "\xB0""C" is "degC", "kph" is "km/h");
+//   3. symbols equal to that spelling when the case of A-Z is ignored, except those that would
+//      turn an SI prefix of the candidate into another ("mJ" never reaches "MJ", "MV" never
+//      "mV"), while "KM", "Kg" and "ml" still reach km, kg and mL;
+//   4. steps 1 and 3 once more with a leading "u" read as the micro sign (uF, um).
+// So "mW" finds the milliwatt even where the megawatt "MW" comes later, and "mw" finds the
+// milliwatt alone. The rules apply every match in turn, so the last one wins; a candidate that
+// finds nothing selects nothing.
 std::vector<UnitMatch> FindUnitsBySymbol(std::span<const Category> categories,
                                          std::string_view candidate);
 

@@ -166,7 +166,8 @@ protected:
 
 TEST_F(UnitLookup, ReportsEveryMatchInCatalogueOrder) {
     EXPECT_EQ(Find("Km"), (std::vector<UnitMatch>{{0, 1}, {2, 1}}));
-    EXPECT_EQ(Find("kM"), (std::vector<UnitMatch>{{0, 1}, {2, 1}}));
+    // "kM" reads as a kilo-metre, so the knot written KM is not its case-folded twin.
+    EXPECT_EQ(Find("kM"), (std::vector<UnitMatch>{{0, 1}}));
     EXPECT_EQ(Find("mi"), (std::vector<UnitMatch>{{0, 2}}));
     EXPECT_EQ(Find("km/h"), (std::vector<UnitMatch>{{2, 0}}));
     EXPECT_EQ(Find("\xb5g"), (std::vector<UnitMatch>{{3, 1}}));
@@ -192,7 +193,7 @@ TEST(UnitLookupCase, AnExactSymbolWinsOverACaseFoldedOne) {
         {"mW", {{0, 1}}}, // the milliwatt, although the megawatt comes later
         {"MW", {{0, 2}}},         {"kN", {{2, 1}}}, // the kilonewton, although the knot comes first
         {"kn", {{1, 0}}},                           // the knot, although the kilonewton comes later
-        {"mw", {{0, 1}, {0, 2}}}, // no exact symbol: every case-folded one, the last wins
+        {"mw", {{0, 1}}}, // no exact symbol: the case-folded ones of the magnitude it says
         {"KN", {{1, 0}, {2, 1}}}, {"w", {{0, 0}}},  {"W", {{0, 0}}},
     };
     for (const Case& c : cases) {
@@ -205,6 +206,122 @@ TEST(UnitLookupCase, AnExactSymbolWinsOverACaseFoldedOne) {
               (std::vector<UnitMatch>{{0, 0}, {1, 0}}));
     EXPECT_EQ(FindUnitsBySymbol(twice.catalogue.categories, "Pt"),
               (std::vector<UnitMatch>{{0, 0}, {0, 1}, {1, 0}}));
+}
+
+// A symbol never reaches a unit of another magnitude: an SI prefix that the candidate writes
+// stays that prefix, whatever the case of the rest, and a candidate with no such unit selects
+// nothing. The catalogue lacks the millijoule, the millivolt's mega twin and so on on purpose.
+TEST(UnitLookupMagnitude, AFoldedMatchKeepsThePrefixTyped) {
+    const LoadResult result =
+        LoadCatalogueText("6 0\n"
+                          "@Length 3 0  metre m 1 0  kilometre km 1000 0  millimetre mm 0.001 0\n"
+                          "@Mass 3 0  kilogram kg 1 0  gram g 0.001 0  milligram mg 1e-6 0\n"
+                          "@Volume 3 0  litre L 1 0  millilitre mL 0.001 0  megalitre ML 1e6 0\n"
+                          "@Energy 3 0  joule J 1 0  megajoule MJ 1e6 0  kilojoule kJ 1000 0\n"
+                          "@Voltage 2 0  volt V 1 0  millivolt mV 0.001 0\n"
+                          "@Data 3 0  byte B 1 0  kilobyte kB 1000 0  megabyte MB 1e6 0\n");
+    ASSERT_TRUE(result.ok()) << result.failure->detail;
+    struct Case {
+        std::string_view typed;
+        std::vector<UnitMatch> matches;
+    };
+    const Case cases[] = {
+        {"mJ", {}},       // not the megajoule
+        {"MV", {}},       // not the millivolt
+        {"Mg", {}},       // not the milligram
+        {"mb", {}},       // not the megabyte
+        {"MM", {}},       // neither the millimetre nor anything mega
+        {"KM", {{0, 1}}}, // K is no prefix: the kilometre
+        {"Km", {{0, 1}}}, {"Kg", {{1, 0}}},
+        {"KJ", {{3, 2}}}, {"ml", {{2, 1}}}, // a thousandth of the litre, L's case ignored
+        {"Ml", {{2, 2}}},                   // a million litres
+        {"mj", {}},                         // a thousandth of the joule, which the catalogue lacks
+        {"mv", {{4, 1}}}, {"KB", {{5, 1}}},
+        {"M", {{0, 0}}}, // a prefix alone is no prefix: the metre, as caps lock types it
+        {"Mm", {}},       {"MJ", {{3, 1}}}, // exact symbols as ever
+        {"mV", {{4, 1}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FindUnitsBySymbol(result.catalogue.categories, c.typed), c.matches) << c.typed;
+    }
+}
+
+// Typographic and common spellings reach the unit that the catalogue writes its own way, typed
+// or pasted, as Windows-1252 bytes or as undecoded UTF-8; a symbol the catalogue has itself
+// comes first, and "u" is read as micro only where nothing else matches.
+TEST(UnitLookupSpelling, OtherSpellingsFindTheCataloguesSymbol) {
+    const LoadResult result = LoadCatalogueText(
+        "7 0\n"
+        "@Temperature 3 0  degree_Celsius degC 1 0  degree_Fahrenheit degF 0.5555556 -17.77778"
+        "  kelvin K 1 -273.15\n"
+        "@Area 2 0  square_metre m^2 1 0  square_foot ft^2 0.09290304 0\n"
+        "@Volume 2 0  cubic_metre m^3 1 0  cubic_centimetre cm^3 1e-6 0\n"
+        "@Length 3 0  metre m 1 0  angstrom \xC5 1e-10 0  micrometre \xB5m 1e-6 0\n"
+        "@Resistance 2 0  ohm ohm 1 0  kiloohm kohm 1000 0\n"
+        "@Speed 2 0  metre_per_second m/s 1 0  kilometre_per_hour km/h 0.2777778 0\n"
+        "@Torque 2 0  newton_metre N.m 1 0  unit uu 1 0\n");
+    ASSERT_TRUE(result.ok()) << result.failure->detail;
+    const auto find = [&](std::string_view typed) {
+        const auto matches = FindUnitsBySymbol(result.catalogue.categories, typed);
+        return matches.empty() ? UnitMatch{-1, -1} : matches.back();
+    };
+    struct Case {
+        std::string_view typed;
+        UnitMatch selected;
+    };
+    const Case cases[] = {
+        {"\xB0"
+         "C",
+         {0, 0}},
+        {"\xC2\xB0"
+         "C",
+         {0, 0}},
+        {"\xE2\x84\x83", {0, 0}},
+        {"\xE2\x84\x89", {0, 1}},
+        {"\xB0"
+         "F",
+         {0, 1}},
+        {"\xB0"
+         "K",
+         {0, 2}},
+        {"m\xB2", {1, 0}},
+        {"m\xC2\xB2", {1, 0}},
+        {"m2", {1, 0}},
+        {"ft2", {1, 1}},
+        {"sqft", {1, 1}},
+        {"m\xB3", {2, 0}},
+        {"cc", {2, 1}},
+        {"cm3", {2, 1}},
+        {"\xC5", {3, 1}},
+        {"\xC3\x85", {3, 1}},
+        {"\xE2\x84\xAB", {3, 1}},
+        {"Ang", {3, 1}},
+        {"um", {3, 2}},
+        {"\xCE\xBCm", {3, 2}},
+        {"\xC2\xB5m", {3, 2}},
+        {"\xCE\xA9", {4, 0}},
+        {"k\xE2\x84\xA6", {4, 1}},
+        {"kOhm", {4, 1}},
+        {"kph", {5, 1}},
+        {"km/hr", {5, 1}},
+        {"N\xB7m", {6, 0}},
+        {"N\xE2\x8B\x85m", {6, 0}},
+        {"N*m", {6, 0}},
+        {"Nm", {6, 0}},
+        {"uu", {6, 1}}, // a symbol of the catalogue's own, not micro-u
+        {"u", {-1, -1}},
+        {"\xB0", {-1, -1}}, // the angle degree, which this catalogue lacks
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(find(c.typed), c.selected) << c.typed;
+    }
+    // The typed rule hands the whole word to the lookup, so a pasted "25 \xB0""C" finds it too.
+    EXPECT_EQ(find(ExtractTypedSymbol("25 \xB0"
+                                      "C")),
+              (UnitMatch{0, 0}));
+    const LoadResult own = LoadCatalogueText("1 0\n@Volume 2 0  litre L 1 0  cc cc 7 0\n");
+    ASSERT_TRUE(own.ok());
+    EXPECT_EQ(FindUnitsBySymbol(own.catalogue.categories, "cc"), (std::vector<UnitMatch>{{0, 1}}));
 }
 
 TEST_F(UnitLookup, FindsNothingForTextThatIsNoSymbol) {

@@ -36,8 +36,9 @@ const SymbolCase kCases[] = {
     {"Megawatt", "5 MW", {kPower, kMegawatt, kWatt}, "5e+006"},
     {"Kilonewton", "10 kN", {kForce, kKilonewton, kNewton}, "10000"},
     {"Knot", "10 kn", {kSpeed, kKnot, 0}, "5.14444"},
-    // No symbol written this way: every case-folded one applies in turn and the last wins.
-    {"NoExactSymbol", "5 mw", {kPower, kMegawatt, kWatt}, "5e+006"},
+    // No symbol written this way: the case-folded ones of the magnitude the text says (mw is
+    // a thousandth of a watt) apply in turn and the last wins.
+    {"NoExactSymbol", "5 mw", {kPower, kMilliwatt, kWatt}, "0.005"},
     {"NoExactSymbolAcross", "10 KN", {kForce, kKilonewton, kNewton}, "10000"},
 };
 
@@ -58,6 +59,22 @@ TEST_P(ExactSymbol, PastedSelectsTheUnitOfThatExactSymbol) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Symbols, ExactSymbol, ::testing::ValuesIn(kCases), CaseName());
+
+// The exact symbol of a unit of the current category, typed while its case twin stands earlier
+// in the catalogue («kn», the knot, before «kN»), changes the source unit alone: no detour
+// through the twin's category resets the target the user chose.
+class CaseTwin : public ConverterTest {
+protected:
+    void SetUp() override { StartNormally(kCaseCatalogue); }
+};
+
+TEST_F(CaseTwin, TypedInTheCurrentCategoryKeepsTheTargetAlthoughItStandsEarlier) {
+    ASSERT_TRUE(Choose(IDC_CATEGORY, kForce));
+    ASSERT_TRUE(Choose(IDC_TO_UNIT, kKilonewton));
+    ASSERT_TRUE(Type("5000 kN"));
+    EXPECT_EQ(Selections(), (std::vector<int>{kForce, kKilonewton, kKilonewton}));
+    EXPECT_EQ(Result(), "5000");
+}
 
 } // namespace
 } // namespace mx::test
