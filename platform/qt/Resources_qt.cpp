@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -53,12 +54,33 @@ QIcon IconOf(HICON hIcon) {
     return icon;
 }
 
+namespace {
+
+// The family with the widths of the Windows dialog fonts: Liberation Sans has Arial's advance
+// widths, and it is the font Wine draws "MS Sans Serif" and "System" with, where the lists'
+// texts are measured against their room (tests/data/ListFontWidths.txt). With the same widths
+// and the dialog units computed from them, a text that fits a list on Windows fits here; the
+// desktop's own family (DejaVu Sans, a tenth wider) would cut the longest entries. Without
+// Liberation Sans the desktop's family stands.
+QString WindowsDialogFamily() {
+    static const QString family = [] {
+        const QString metricCompatible = QStringLiteral("Liberation Sans");
+        QFont font(metricCompatible);
+        font.setStyleHint(QFont::SansSerif);
+        return QFontInfo(font).family() == metricCompatible ? metricCompatible
+                                                            : QApplication::font().family();
+    }();
+    return family;
+}
+
+} // namespace
+
 QString DialogFontFamily(std::string_view templateName) {
     const QString name = ToQString(templateName);
     for (const char* windows : {"MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2", "System"}) {
         if (name.compare(QLatin1String(windows), Qt::CaseInsensitive) == 0 &&
             QGuiApplication::instance() != nullptr) {
-            return QApplication::font().family();
+            return WindowsDialogFamily();
         }
     }
     return name;

@@ -1,9 +1,10 @@
 // What the converter window costs before it is mapped: no image-format plugin for the menu
 // bar's extension button, which still gets its icon when the bar overflows, and Windows'
-// dialog fonts named as the family this desktop has.
+// dialog fonts named as a family this desktop has.
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QFontInfo>
 #include <QMenuBar>
 #include <QToolButton>
 
@@ -34,9 +35,17 @@ TEST_F(StartupCostTest, MenuBarLoadsNoImagePluginYetItsExtensionButtonHasItsIcon
     EXPECT_FALSE(extension->icon().availableSizes().isEmpty());
 }
 
-TEST_F(StartupCostTest, WindowsDialogFontsBecomeTheApplicationsFamily) {
+// Liberation Sans, which has the widths of the fonts Windows and Wine draw dialogs with, where
+// the desktop has it; else the desktop's own family.
+QString WindowsWidthsFamily() {
+    const QString liberation = QStringLiteral("Liberation Sans");
+    return QFontInfo(QFont(liberation)).family() == liberation ? liberation
+                                                               : QApplication::font().family();
+}
+
+TEST_F(StartupCostTest, WindowsDialogFontsBecomeAFamilyWithTheirWidths) {
     OpenSession();
-    const QString family = QApplication::font().family();
+    const QString family = WindowsWidthsFamily();
     struct Case {
         const char* name;
         QString expected;
@@ -49,10 +58,10 @@ TEST_F(StartupCostTest, WindowsDialogFontsBecomeTheApplicationsFamily) {
     }
 }
 
-TEST_F(StartupCostTest, ConverterWindowUsesTheApplicationsFamilyAtTheTemplatesSize) {
+TEST_F(StartupCostTest, ConverterWindowUsesThatFamilyAtTheTemplatesSize) {
     ASSERT_TRUE(Start());
     const QFont font = Window()->font();
-    EXPECT_EQ(font.family(), QApplication::font().family());
+    EXPECT_EQ(font.family(), WindowsWidthsFamily());
     EXPECT_EQ(font.pixelSize(), 13); // 10 points at Windows' 96 per inch
 }
 

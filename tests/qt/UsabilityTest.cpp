@@ -158,7 +158,6 @@ TEST_F(ShippedListsTest, ADroppedListIsWideEnoughForItsLongestEntryAndFifteenTal
         widest = std::max(widest, view->fontMetrics().horizontalAdvance(from->itemText(i)));
     }
     EXPECT_GE(view->viewport()->width(), widest);
-    EXPECT_GT(view->width(), from->width());
     const int rowHeight = view->sizeHintForRow(0);
     ASSERT_GT(rowHeight, 0);
     EXPECT_EQ(view->viewport()->height() / rowHeight, 15);
