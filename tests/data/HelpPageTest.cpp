@@ -19,7 +19,8 @@ const std::string& Page() {
     return page;
 }
 
-// A catalogue text as the page writes it: ASCII, with the micro sign as an entity and the
+// A catalogue text as the page writes it: ASCII, with the micro sign, the A with ring and the
+// per mille sign as entities and the
 // no-break space of a category name as the blank that the lists show.
 std::string AsHtml(const std::string& text) {
     std::string html;
@@ -36,6 +37,12 @@ std::string AsHtml(const std::string& text) {
             break;
         case 0xB5:
             html += "&micro;";
+            break;
+        case 0xC5:
+            html += "&Aring;";
+            break;
+        case 0x89:
+            html += "&permil;";
             break;
         case 0xA0:
             html += ' ';

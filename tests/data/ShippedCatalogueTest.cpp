@@ -36,7 +36,7 @@ TEST(ShippedCatalogue, LoadsWithEnoughCategoriesAndUnitsAndValidDefaults) {
     ASSERT_TRUE(result.ok()) << result.failure->detail;
     const Catalogue& catalogue = result.catalogue;
 
-    ASSERT_GE(catalogue.categories.size(), 52u);
+    ASSERT_GE(catalogue.categories.size(), 62u);
     ASSERT_GE(catalogue.defaultCategory, 0);
     ASSERT_LT(static_cast<std::size_t>(catalogue.defaultCategory), catalogue.categories.size());
     EXPECT_EQ(catalogue.categories[static_cast<std::size_t>(catalogue.defaultCategory)].name,
@@ -51,7 +51,7 @@ TEST(ShippedCatalogue, LoadsWithEnoughCategoriesAndUnitsAndValidDefaults) {
         EXPECT_LT(category.defaultUnit, category.unitCount);
         units += category.units.size();
     }
-    EXPECT_GE(units, 600u);
+    EXPECT_GE(units, 750u);
 }
 
 TEST(ShippedCatalogue, EachCategoryBeginsWithItsBaseUnit) {
@@ -233,11 +233,12 @@ TEST(ShippedCatalogue, NotesNameTheConventionsAndTheFormatsLimits) {
     EXPECT_NE(notes.find("litres per 100 km"), std::string::npos);
 }
 
-// Single-byte text as the program's lists show it: ASCII and the micro sign 0xB5, LF line
+// Single-byte text as the program's lists show it: ASCII and the symbol bytes 0xB5 (micro),
+// 0xC5 (A with ring, the angstrom) and 0x89 (per mille) of Windows-1252, LF line
 // ends, and no Ctrl-Z, which would end the content early in text mode. A category name shows
 // its blanks as no-break spaces (0xA0), which the loader keeps inside the token; an underscore
 // would show as it stands.
-TEST(ShippedCatalogue, FileIsAsciiWithTheMicroSignAndLineFeeds) {
+TEST(ShippedCatalogue, FileIsAsciiWithItsThreeSymbolBytesAndLineFeeds) {
     const std::string& bytes = test::ShippedCatalogueBytes();
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(bytes.back(), '\n');
@@ -249,7 +250,9 @@ TEST(ShippedCatalogue, FileIsAsciiWithTheMicroSignAndLineFeeds) {
         } else if (byte == ' ' || byte == '\n') {
             inCategoryToken = false;
         }
-        const bool allowed = (byte >= 0x20 && byte < 0x7F) || byte == '\n' || byte == 0xB5 ||
+        // The micro sign, the angstrom's A with ring and the per mille sign besides ASCII.
+        const bool symbolByte = byte == 0xB5 || byte == 0xC5 || byte == 0x89;
+        const bool allowed = (byte >= 0x20 && byte < 0x7F) || byte == '\n' || symbolByte ||
                              (byte == 0xA0 && inCategoryToken);
         EXPECT_TRUE(allowed) << "byte " << static_cast<int>(byte) << " at offset " << i;
     }

@@ -22,8 +22,8 @@ TEST_F(ConverterTest, TheShippedCatalogueLoadsAndConverts) {
     EXPECT_TRUE(hl::Recorded().messageBoxes.empty());
 
     const auto categories = Items(IDC_CATEGORY);
-    EXPECT_EQ(categories.size(), 56u);
-    EXPECT_EQ(Sel(IDC_CATEGORY), 27);
+    EXPECT_EQ(categories.size(), 62u);
+    EXPECT_EQ(Sel(IDC_CATEGORY), 30);
     const auto length = std::find(categories.begin(), categories.end(), "Length");
     ASSERT_NE(length, categories.end());
     const int lengthIndex = static_cast<int>(length - categories.begin());
