@@ -40,6 +40,7 @@ inline constexpr DWORD kEsRight = 0x0002;
 inline constexpr DWORD kEsMultiline = 0x0004;
 inline constexpr DWORD kEsPassword = 0x0020;
 inline constexpr DWORD kEsReadOnly = 0x0800;
+inline constexpr DWORD kEsWantReturn = 0x1000;
 
 inline constexpr DWORD kCbsTypeMask = 0x0003;
 inline constexpr DWORD kCbsDropDownList = 0x0003;

@@ -66,9 +66,31 @@ void ClickFromKeyboard(HWND dialog, int id) {
             reinterpret_cast<LPARAM>(FindChild(dialog, id)));
 }
 
+// A multiline edit asks the dialog manager for every key and takes Enter itself: unless it
+// wants the key as a new line, it asks its dialog for the default button, moves the focus
+// there (WM_NEXTDLGCTL) and passes the key on to it, which clicks it.
+bool EnterInMultilineEdit(HWND dialog, HWND focus) {
+    const WindowHandle* r = Record(focus);
+    if (r->kind != WindowKind::Edit || (r->style & style::kEsMultiline) == 0 ||
+        (r->style & style::kEsWantReturn) != 0) {
+        return false;
+    }
+    const auto def = static_cast<std::uintptr_t>(Deliver(dialog, DM_GETDEFID, 0, 0));
+    const HWND button = HIWORD(def) == DC_HASDEFID ? FindChild(dialog, LOWORD(def)) : nullptr;
+    if (button != nullptr && Record(button)->enabled) {
+        ChangeFocus(button);
+        if (IsLive(button) && IsPushButton(button)) {
+            ClickFromKeyboard(dialog, Record(button)->id);
+        }
+    }
+    return true;
+}
+
 bool Enter(HWND dialog, HWND focus) {
     if (IsDropDownCombo(focus)) {
         Deliver(focus, CB_SHOWDROPDOWN, FALSE, 0);
+    } else if (focus != nullptr && EnterInMultilineEdit(dialog, focus)) {
+        // the edit's own handling
     } else if (focus != nullptr && IsPushButton(focus)) {
         ClickFromKeyboard(dialog, Record(focus)->id);
     } else if (const auto def = static_cast<std::uintptr_t>(Deliver(dialog, DM_GETDEFID, 0, 0));
