@@ -21,6 +21,14 @@ std::map<const CClipboard*, std::shared_ptr<GlobalBlock>>& Locks() {
     return *locks;
 }
 
+// The program's own changes move the clipboard's number on at once, whenever the view hears
+// of them (an X server tells of a cleared clipboard late or not at all), and once more when the
+// changed clipboard is closed, as Win32 does (closing completes the formats made from the
+// text): a program reads its own copy's number after closing. The view's number counts the
+// other programs' changes; both count for the process's life, so the sum never comes back.
+DWORD g_ownChanges = 0;
+bool g_changedWhileOpen = false;
+
 } // namespace
 
 namespace model {
@@ -39,7 +47,7 @@ std::string_view TextOf(const GlobalBlock& block) {
 } // namespace model
 
 DWORD GetClipboardSequenceNumber() {
-    return TheView().ClipboardSequence();
+    return TheView().ClipboardSequence() + g_ownChanges;
 }
 
 BOOL IsClipboardFormatAvailable(UINT format) {
@@ -64,6 +72,10 @@ CClipboard::~CClipboard() {
         World& w = TheWorld();
         w.clipboardOpen = false;
         w.clipboardOpenedBy = nullptr;
+        if (g_changedWhileOpen) {
+            g_changedWhileOpen = false;
+            ++g_ownChanges;
+        }
     }
 }
 
@@ -83,6 +95,8 @@ BOOL CClipboard::Empty() {
     }
     TheView().EmptyClipboard();
     TheWorld().clipboardOwner = TheWorld().clipboardOpenedBy;
+    g_changedWhileOpen = true;
+    ++g_ownChanges;
     return TRUE;
 }
 
@@ -92,8 +106,12 @@ BOOL CClipboard::SetText(std::string_view text) {
     }
     std::vector<std::uint8_t> bytes(text.begin(), text.end());
     bytes.push_back(0);
-    return TheView().PutClipboardBlock(std::make_shared<GlobalBlock>(std::move(bytes))) ? TRUE
-                                                                                        : FALSE;
+    if (!TheView().PutClipboardBlock(std::make_shared<GlobalBlock>(std::move(bytes)))) {
+        return FALSE;
+    }
+    g_changedWhileOpen = true;
+    ++g_ownChanges;
+    return TRUE;
 }
 
 } // namespace mfx
