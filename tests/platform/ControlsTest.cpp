@@ -1,6 +1,7 @@
 // Control notifications: EN_CHANGE for every change of a single-line edit's text, before the
 // setting call returns; none from a multiline edit or a combo box's edit part for a text the
 // program sets; CBN_SELCHANGE for the user's choice only.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,40 @@ TEST_F(Conformance, ListBoxEntriesReadBack) {
     EXPECT_EQ(list.GetCurSel(), 1);
     list.ResetContent();
     EXPECT_EQ(list.GetCount(), 0);
+    list.Detach();
+    table.DestroyWindow();
+}
+
+// A double click on a list-box entry: the first click selects it (LBN_SELCHANGE), the second
+// tells of the double click (LBN_DBLCLK), both with the list's handle.
+TEST_F(Conformance, ListBoxTellsOfADoubleClick) {
+    Probe table(IDD_CONSTANTS);
+    ASSERT_NE(table.Create(IDD_CONSTANTS), FALSE);
+    table.ShowWindow(SW_SHOW);
+    CListBox list;
+    ASSERT_NE(list.Attach(table.GetDlgItemHandle(IDC_TABLE)), FALSE);
+    list.AddString("Speed of light\tc");
+    list.AddString("Planck constant\th");
+    Pump();
+    table.Clear();
+    ASSERT_TRUE(DoubleClickListItem(list.m_hWnd, 1));
+    Pump();
+    Events codes;
+    for (const Seen& s : table.seen) {
+        if (s.message == WM_COMMAND && LOWORD(s.wParam) == IDC_TABLE) {
+            codes.push_back(HIWORD(s.wParam) == LBN_SELCHANGE ? "LBN_SELCHANGE"
+                            : HIWORD(s.wParam) == LBN_DBLCLK  ? "LBN_DBLCLK"
+                                                              : std::to_string(HIWORD(s.wParam)));
+            EXPECT_EQ(reinterpret_cast<HWND>(s.lParam), list.m_hWnd);
+        }
+    }
+    // Win32 also tells of the focus arriving (LBN_SETFOCUS): only the two are this case's.
+    codes.erase(std::remove_if(
+                    codes.begin(), codes.end(),
+                    [](const std::string& c) { return c != "LBN_SELCHANGE" && c != "LBN_DBLCLK"; }),
+                codes.end());
+    EXPECT_EQ(codes, (Events{"LBN_SELCHANGE", "LBN_DBLCLK"}));
+    EXPECT_EQ(list.GetCurSel(), 1);
     list.Detach();
     table.DestroyWindow();
 }

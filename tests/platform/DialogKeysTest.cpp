@@ -11,6 +11,8 @@
 namespace mfx::conformance {
 namespace {
 
+constexpr int kVkF4 = 0x73;
+
 using Events = std::vector<std::string>;
 
 // Moves the focus with Tab, as a user does, until it is on the control.
@@ -85,6 +87,7 @@ struct EnterCase {
     int focus; // the control that has the focus
     std::vector<std::string> events;
     bool asksDefId; // DM_GETDEFID reaches WindowProc
+    int focusAfter; // where the focus is afterwards
 };
 
 void PrintTo(const EnterCase& c, std::ostream* os) {
@@ -110,13 +113,16 @@ TEST_P(EnterKey, ClicksTheRightButton) {
         }
     }
     EXPECT_EQ(asked, c.asksDefId);
+    EXPECT_EQ(FocusedControl(), Item(c.focusAfter)) << "the focus afterwards";
 }
 
 const EnterCase kEnterCases[] = {
-    {"InAnEdit", IDC_INPUT, {"tray"}, true},
-    {"InAMultilineEdit", IDC_OUTPUT, {"tray"}, true},
-    {"OnAnotherPushButton", IDC_EXIT, {"exit"}, false},
-    {"OnTheDefaultButton", IDC_TRAY, {"tray"}, false},
+    {"InAnEdit", IDC_INPUT, {"tray"}, true, IDC_INPUT},
+    // Win32's multiline edit takes Enter itself and hands it to the default button, which
+    // takes the focus.
+    {"InAMultilineEdit", IDC_OUTPUT, {"tray"}, true, IDC_TRAY},
+    {"OnAnotherPushButton", IDC_EXIT, {"exit"}, false, IDC_EXIT},
+    {"OnTheDefaultButton", IDC_TRAY, {"tray"}, false, IDC_TRAY},
 };
 INSTANTIATE_TEST_SUITE_P(Keys, EnterKey, ::testing::ValuesIn(kEnterCases),
                          [](const auto& p) { return std::string(p.param.name); });
@@ -140,6 +146,15 @@ TEST_P(EscapeKey, SendsIdCancel) {
     Pump();
     EXPECT_EQ(main->events, Events{"cancel"});
     EXPECT_EQ(main->Commands(), Events{"2:0"});
+    // The dialog manager's Cancel, not a close request: a multiline edit, which takes Escape
+    // itself on Win32 and asks its dialog to close, does not get to.
+    EXPECT_EQ(main->Names({WM_CLOSE, WM_SYSCOMMAND}), Events{});
+    for (const Seen& s : main->seen) {
+        if (s.message == WM_COMMAND) {
+            EXPECT_EQ(s.lParam, 0) << "the window has no Cancel button to name";
+        }
+    }
+    EXPECT_EQ(FocusedControl(), Item(GetParam().focus)) << "the focus stays";
 }
 
 const EscapeCase kEscapeCases[] = {
@@ -148,6 +163,58 @@ const EscapeCase kEscapeCases[] = {
     {"InAComboBox", IDC_FROM_UNIT},
     {"OnAButton", IDC_EXIT},
 };
+
+// Escape in the table dialogs' list box and on their buttons ends the modal dialog as Cancel.
+class EscapeInATable : public Conformance, public ::testing::WithParamInterface<EscapeCase> {};
+
+TEST_P(EscapeInATable, EndsTheDialogAsCancel) {
+    ASSERT_NE(OpenMain(), nullptr);
+    bool ran = false;
+    OnNextModal([&](HWND dialog) {
+        CWnd* table = CWnd::FromHandlePermanent(dialog);
+        ASSERT_NE(table, nullptr);
+        const HWND target = table->GetDlgItemHandle(GetParam().focus);
+        for (int i = 0; i < 8 && FocusedControl() != target; ++i) {
+            ASSERT_TRUE(PressKey(VK_TAB));
+        }
+        ASSERT_EQ(FocusedControl(), target);
+        ran = true;
+        ASSERT_TRUE(PressKey(VK_ESCAPE));
+        Pump();
+    });
+    ModalProbe constants(nullptr, IDD_CONSTANTS);
+    EXPECT_EQ(constants.DoModal(), IDCANCEL);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(constants.events, (Events{"init", "cancel"}));
+}
+
+const EscapeCase kTableEscapes[] = {
+    {"InTheListBox", IDC_TABLE},
+    {"OnTheCopyButton", IDC_COPY},
+    {"OnTheDefaultButton", IDOK},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, EscapeInATable, ::testing::ValuesIn(kTableEscapes),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// Alt+F4 is the window's close request (SC_CLOSE), which the dialog's default processing turns
+// into WM_CLOSE and then Cancel, from whichever control has the focus.
+TEST_F(Conformance, AltF4IsTheCloseRequest) {
+    ASSERT_NE(OpenMain(), nullptr);
+    ASSERT_TRUE(TabTo(IDC_FROM_UNIT));
+    main->Clear();
+    ASSERT_TRUE(PressKey(kVkF4, {.alt = true}));
+    PumpUntil([this] { return !main->events.empty(); });
+    Pump();
+    EXPECT_EQ(main->events, Events{"cancel"});
+    for (const Seen& s : main->seen) {
+        if (s.message == WM_SYSCOMMAND) {
+            EXPECT_EQ(s.wParam & 0xFFF0u, static_cast<WPARAM>(SC_CLOSE));
+        }
+    }
+    EXPECT_EQ(main->Names({WM_SYSCOMMAND, WM_CLOSE}), (Events{"WM_SYSCOMMAND", "WM_CLOSE"}));
+    EXPECT_EQ(main->Commands(), Events{"2:0"});
+    EXPECT_NE(main->IsWindowVisible(), FALSE) << "the program decides what Cancel does";
+}
 INSTANTIATE_TEST_SUITE_P(Keys, EscapeKey, ::testing::ValuesIn(kEscapeCases),
                          [](const auto& p) { return std::string(p.param.name); });
 

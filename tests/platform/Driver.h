@@ -51,6 +51,19 @@ void OnNextModal(std::function<void(HWND dialog)> handler);
 // button.
 void WhileNextMessageBox(std::function<void()> whileOpen);
 
+// The message box that is open now, as the user sees it (called inside WhileNextMessageBox's
+// handler); nothing when none is open.
+struct BoxShown {
+    std::string text;
+    std::string caption;
+    bool exclamation = false; // the exclamation-mark icon
+    bool onlyOk = false;      // one button, OK
+};
+std::optional<BoxShown> OpenMessageBox();
+
+// The help page cannot be opened from now on, until the case ends.
+void MissingHelpPage();
+
 // ---- Input --------------------------------------------------------------------------------------
 
 // A mouse click on a button: it takes the focus and BN_CLICKED reaches its dialog.
@@ -69,8 +82,14 @@ struct Modifiers {
 bool PressKey(int vk, Modifiers modifiers = {});
 // The user picks an entry of a combo box's list with the mouse.
 bool ChooseComboItem(HWND combo, int index);
-// The left button pressed on the notification-area icon of the window with that id.
-bool PressTrayIcon(HWND owner, UINT id);
+// A click (press and release) on the notification-area icon of the window with that id.
+enum class MouseButton { Left, Right };
+bool PressTrayIcon(HWND owner, UINT id, MouseButton button = MouseButton::Left);
+// The user's answer to the next tray menu (TrackTrayMenu) once it is open: the item with that
+// command, or 0: the menu is dismissed.
+void AnswerNextTrayMenu(UINT command);
+// A double click with the mouse on a list box's entry.
+bool DoubleClickListItem(HWND list, int index);
 
 // The window manager (title bar, taskbar): minimize, restore, close request; a move by dx, dy
 // pixels, the user dragging the title bar.

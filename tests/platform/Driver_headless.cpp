@@ -71,13 +71,39 @@ bool ChooseComboItem(HWND combo, int index) {
     return hl::ChooseComboItem(combo, index);
 }
 
-bool PressTrayIcon(HWND owner, UINT id) {
+bool PressTrayIcon(HWND owner, UINT id, MouseButton button) {
     for (const NOTIFYICONDATA& icon : hl::State().trayIcons) {
         if (icon.hWnd == owner && icon.uID == id) {
-            return hl::SendTrayMouse(id, WM_LBUTTONDOWN);
+            const bool left = button == MouseButton::Left;
+            return hl::SendTrayMouse(id, left ? WM_LBUTTONDOWN : WM_RBUTTONDOWN, owner) &&
+                   hl::SendTrayMouse(id, left ? WM_LBUTTONUP : WM_RBUTTONUP, owner);
         }
     }
     return false;
+}
+
+void AnswerNextTrayMenu(UINT command) {
+    hl::ChooseInNextPopupMenu(command);
+}
+
+bool DoubleClickListItem(HWND list, int index) {
+    return hl::SelectListItem(list, index) && hl::NotifyDoubleClick(list);
+}
+
+std::optional<BoxShown> OpenMessageBox() {
+    const auto& boxes = hl::Recorded().messageBoxes;
+    if (boxes.empty()) {
+        return std::nullopt;
+    }
+    const auto& box = boxes.back();
+    constexpr UINT kIconMask = 0xF0;
+    constexpr UINT kButtonMask = 0x0F;
+    return BoxShown{box.text, box.caption, (box.type & kIconMask) == MB_ICONEXCLAMATION,
+                    (box.type & kButtonMask) == MB_OK};
+}
+
+void MissingHelpPage() {
+    hl::SetHelpFails(true);
 }
 
 bool MinimizeByWindowManager(HWND top) {

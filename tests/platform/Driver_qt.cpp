@@ -7,10 +7,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
@@ -24,6 +26,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/WinApp.h"
 #include "platform/Wnd.h"
 #include "platform/qt/Session_qt.h"
 #include "platform/qt/TestHooks_qt.h"
@@ -43,6 +46,8 @@ std::unique_ptr<qt::Session> g_session;
 std::unique_ptr<QTimer> g_modalPoll;
 std::deque<std::function<void(HWND)>> g_modalHandlers;
 std::deque<std::function<void()>> g_boxHandlers;
+std::deque<UINT> g_menuAnswers;
+std::string g_helpPath; // the application's help page before the case
 
 bool g_onX = false; // the platform of the case's session, known after it has ended too
 
@@ -94,6 +99,8 @@ Qt::Key KeyOf(int vk) {
         return Qt::Key_Escape;
     case VK_F1:
         return Qt::Key_F1;
+    case 0x73: // VK_F4
+        return Qt::Key_F4;
     case VK_DOWN:
         return Qt::Key_Down;
     case 0x20: // VK_SPACE
@@ -125,7 +132,26 @@ void PollMessageBox() {
     }
 }
 
+// The tray menu: a popup menu of its own, answered with the action of the command or closed.
+void PollPopupMenu() {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr || !menu->isVisible() || g_menuAnswers.empty()) {
+        return;
+    }
+    const UINT answer = g_menuAnswers.front();
+    g_menuAnswers.pop_front();
+    for (QAction* action : menu->actions()) {
+        if (answer != 0 && action->data().toUInt() == answer) {
+            menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+            return;
+        }
+    }
+    QTest::keyClick(menu, Qt::Key_Escape);
+}
+
 void PollModal() {
+    PollPopupMenu();
     PollMessageBox();
     QWidget* modal = QApplication::activeModalWidget();
     // Keys go to the active window: the handler runs once the dialog is it.
@@ -159,6 +185,7 @@ std::string_view BackendName() {
 void BeginCase() {
     g_session = std::make_unique<qt::Session>(g_argc, g_argv);
     g_onX = QGuiApplication::platformName() == QLatin1String("xcb");
+    g_helpPath = AfxGetApp()->m_helpFilePath;
     // The offscreen platform has no notification area: the backend is told there is one, and
     // the icon's press is its signal.
     if (!OnX()) {
@@ -172,7 +199,11 @@ void BeginCase() {
 void EndCase() {
     g_modalHandlers.clear();
     g_boxHandlers.clear();
+    g_menuAnswers.clear();
     g_modalPoll.reset();
+    if (CWinApp* app = AfxGetApp()) {
+        app->m_helpFilePath = g_helpPath;
+    }
     Pump();
     g_session.reset();
 }
@@ -233,7 +264,8 @@ bool Click(HWND button) {
 }
 
 bool ClickInto(HWND control) {
-    QWidget* w = hooks::WidgetOf(control);
+    QWidget* const widget = hooks::WidgetOf(control);
+    QWidget* w = widget;
     if (auto* combo = qobject_cast<QComboBox*>(w); combo != nullptr && combo->lineEdit()) {
         w = combo->lineEdit();
     }
@@ -242,7 +274,8 @@ bool ClickInto(HWND control) {
     }
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(2, 2));
     Pump();
-    return QApplication::focusWidget() == w;
+    // A combo box keeps the focus itself for its line edit.
+    return QApplication::focusWidget() == w || QApplication::focusWidget() == widget;
 }
 
 bool Type(std::string_view text) {
@@ -293,13 +326,14 @@ bool ChooseComboItem(HWND combo, int index) {
     return PumpUntil([view] { return !view->isVisible(); });
 }
 
-bool PressTrayIcon(HWND owner, UINT id) {
+bool PressTrayIcon(HWND owner, UINT id, MouseButton button) {
     QSystemTrayIcon* icon = hooks::TrayIconOf(owner, id);
     if (icon == nullptr || !icon->isVisible()) {
         return false;
     }
+    const bool left = button == MouseButton::Left;
     if (!OnX()) {
-        Q_EMIT icon->activated(QSystemTrayIcon::Trigger);
+        Q_EMIT icon->activated(left ? QSystemTrayIcon::Trigger : QSystemTrayIcon::Context);
         Pump();
         return true;
     }
@@ -313,7 +347,40 @@ bool PressTrayIcon(HWND owner, UINT id) {
     RunTool("xdotool", {"mousemove", "--sync", QString::number(centre.x() - 5),
                         QString::number(centre.y() - 5)});
     return RunTool("xdotool", {"mousemove", "--sync", QString::number(centre.x()),
-                               QString::number(centre.y()), "click", "1"});
+                               QString::number(centre.y()), "click", left ? "1" : "3"});
+}
+
+void AnswerNextTrayMenu(UINT command) {
+    g_menuAnswers.push_back(command);
+    g_modalPoll->start();
+}
+
+bool DoubleClickListItem(HWND list, int index) {
+    auto* view = qobject_cast<QAbstractItemView*>(hooks::WidgetOf(list));
+    if (view == nullptr || !view->isVisible() || index < 0 || index >= view->model()->rowCount()) {
+        return false;
+    }
+    const QRect item = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, item.center());
+    Pump();
+    return true;
+}
+
+std::optional<BoxShown> OpenMessageBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) {
+        return std::nullopt;
+    }
+    return BoxShown{box->text().toStdString(), box->windowTitle().toStdString(),
+                    box->icon() == QMessageBox::Warning,
+                    box->buttons().size() == 1 &&
+                        box->standardButton(box->buttons().front()) == QMessageBox::Ok};
+}
+
+void MissingHelpPage() {
+    AfxGetApp()->m_helpFilePath =
+        QDir::temp().filePath("no-such-page-of-mensuratrix.html").toStdString();
 }
 
 bool MinimizeByWindowManager(HWND top) {
@@ -481,7 +548,13 @@ HWND FocusedControl() {
 }
 
 std::span<const KnownFailure> KnownFailures() {
-    return {};
+    static const KnownFailure known[] = {
+        {"ComboEdit.TheDroppedListFollowsTheTypedTextIgnoringCase",
+         "the view's fault: a dropped QComboBox list is a popup window of its own that takes "
+         "the typed keys for its keyboard search, so the edit part keeps «metre» and the model "
+         "hears nothing; Win32 types into the edit part and its list follows"},
+    };
+    return known;
 }
 
 } // namespace mfx::conformance

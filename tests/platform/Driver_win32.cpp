@@ -4,6 +4,7 @@
 // WM_SYSCOMMANDs that title bar and taskbar send.
 #include "platform/win32/Win32.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <deque>
@@ -13,6 +14,7 @@
 
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
+#include "resources/resource.h"
 #include "tests/platform/Driver.h"
 
 namespace mfx::conformance {
@@ -27,6 +29,9 @@ std::deque<std::function<void(HWND)>> g_modalHandlers;
 std::deque<std::function<void()>> g_boxHandlers;
 UINT_PTR g_boxTimer = 0;
 UINT_PTR g_modalTimer = 0;
+UINT_PTR g_menuTimer = 0;
+std::deque<UINT> g_menuAnswers;
+std::string g_helpPath; // the application's help page before the case
 
 bool IsDialogWindow(::HWND hwnd) {
     char name[16] = {};
@@ -210,6 +215,7 @@ std::string_view BackendName() {
 void BeginCase() {
     g_quit.reset();
     g_modalHandlers.clear();
+    g_helpPath = AfxGetApp()->m_helpFilePath;
 }
 
 void EndCase() {
@@ -223,6 +229,12 @@ void EndCase() {
         g_modalTimer = 0;
     }
     g_modalHandlers.clear();
+    if (g_menuTimer != 0) {
+        ::KillTimer(nullptr, g_menuTimer);
+        g_menuTimer = 0;
+    }
+    g_menuAnswers.clear();
+    AfxGetApp()->m_helpFilePath = g_helpPath;
     Pump();
     g_quit.reset();
 }
@@ -383,14 +395,109 @@ bool ChooseComboItem(HWND combo, int index) {
     return ::SendMessageA(c, CB_GETDROPPEDSTATE, 0, 0) == FALSE;
 }
 
-bool PressTrayIcon(HWND, UINT) {
+bool PressTrayIcon(HWND, UINT, MouseButton button) {
     TrayIconSearch search;
     ::EnumWindows(FindTrayIconWindow, reinterpret_cast<::LPARAM>(&search));
     if (search.found == nullptr) {
         return false;
     }
-    PostClick(search.found, CentreOf(search.found));
+    if (button == MouseButton::Left) {
+        PostClick(search.found, CentreOf(search.found));
+        return true;
+    }
+    const POINT centre = CentreOf(search.found);
+    const LPARAM at = MAKELPARAM(static_cast<unsigned>(centre.x), static_cast<unsigned>(centre.y));
+    ::PostMessageA(search.found, WM_MOUSEMOVE, 0, at);
+    ::PostMessageA(search.found, WM_RBUTTONDOWN, MK_RBUTTON, at);
+    ::PostMessageA(search.found, WM_RBUTTONUP, 0, at);
+    Pump();
     return true;
+}
+
+namespace {
+
+// The letter that the menu item with the command underlines, from the program's tray menu.
+char MnemonicOf(UINT command) {
+    const ::HMENU menu = ::LoadMenuA(::GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDR_TRAYMENU));
+    char text[64] = {};
+    if (menu != nullptr) {
+        ::GetMenuStringA(menu, command, text, sizeof text, MF_BYCOMMAND);
+        ::DestroyMenu(menu);
+    }
+    const char* amp = std::strchr(text, '&');
+    return amp != nullptr ? static_cast<char>(std::tolower(static_cast<unsigned char>(amp[1]))) : 0;
+}
+
+// The tray menu's own loop (TrackPopupMenu) delivers timers and reads the keyboard's messages
+// of the thread: the answer is the item's letter, or Escape.
+void CALLBACK MenuTimer(::HWND, ::UINT, ::UINT_PTR, ::DWORD) {
+    const ::HWND menu = ::FindWindowA("#32768", nullptr);
+    if (menu == nullptr || !::IsWindowVisible(menu) || g_menuAnswers.empty()) {
+        return;
+    }
+    ::KillTimer(nullptr, g_menuTimer);
+    g_menuTimer = 0;
+    const UINT answer = g_menuAnswers.front();
+    g_menuAnswers.pop_front();
+    const char letter = answer != 0 ? MnemonicOf(answer) : 0;
+    if (letter != 0) {
+        ::PostMessageA(menu, WM_CHAR, static_cast<unsigned char>(letter), 1);
+    } else {
+        ::PostMessageA(menu, WM_KEYDOWN, VK_ESCAPE, KeyData(VK_ESCAPE, false, false));
+    }
+}
+
+} // namespace
+
+void AnswerNextTrayMenu(UINT command) {
+    g_menuAnswers.push_back(command);
+    if (g_menuTimer == 0) {
+        g_menuTimer = ::SetTimer(nullptr, 0, 10, MenuTimer);
+    }
+}
+
+bool DoubleClickListItem(HWND list, int index) {
+    const ::HWND l = ToWin(list);
+    ::RECT item{};
+    if (!::IsWindowVisible(l) || ::SendMessageA(l, LB_GETITEMRECT, static_cast<WPARAM>(index),
+                                                reinterpret_cast<LPARAM>(&item)) == LB_ERR) {
+        return false;
+    }
+    const LPARAM at = MAKELPARAM(static_cast<unsigned>((item.left + item.right) / 2),
+                                 static_cast<unsigned>((item.top + item.bottom) / 2));
+    ::PostMessageA(l, WM_MOUSEMOVE, 0, at);
+    ::PostMessageA(l, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    ::PostMessageA(l, WM_LBUTTONUP, 0, at);
+    ::PostMessageA(l, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    ::PostMessageA(l, WM_LBUTTONUP, 0, at);
+    Pump();
+    return true;
+}
+
+std::optional<BoxShown> OpenMessageBox() {
+    const ::HWND box = RunningModal();
+    if (box == nullptr || CWnd::FromHandlePermanent(FromWin(box)) != nullptr) {
+        return std::nullopt;
+    }
+    BoxShown shown;
+    char text[256] = {};
+    // The text of the system's message box is the static with the id 0xFFFF.
+    ::GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+    shown.text = text;
+    ::GetWindowTextA(box, text, sizeof text);
+    shown.caption = text;
+    const auto icon = reinterpret_cast<::HICON>(
+        ::SendDlgItemMessageA(box, 0x0440, STM_GETICON, 0, 0)); // the icon's static
+    shown.exclamation = icon != nullptr && icon == ::LoadIconA(nullptr, IDI_EXCLAMATION);
+    shown.onlyOk = ::GetDlgItem(box, IDOK) != nullptr && ::GetDlgItem(box, IDCANCEL) == nullptr &&
+                   ::GetDlgItem(box, IDYES) == nullptr && ::GetDlgItem(box, IDNO) == nullptr;
+    return shown;
+}
+
+void MissingHelpPage() {
+    char folder[MAX_PATH] = {};
+    ::GetTempPathA(sizeof folder, folder);
+    AfxGetApp()->m_helpFilePath = std::string(folder) + "no-such-page-of-mensuratrix.html";
 }
 
 namespace {

@@ -9,12 +9,17 @@
 #include "platform/Clipboard.h"
 #include "platform/Resources.h"
 #include "platform/Shell.h"
+#include "platform/WinApp.h"
 #include "tests/platform/Fixture.h"
 
 namespace mfx::conformance {
 namespace {
 
 using Events = std::vector<std::string>;
+
+std::vector<std::uint8_t> Bytes(std::string_view s) {
+    return {s.begin(), s.end()};
+}
 
 const UINT kRunModes[] = {ID_RUN_MINIMIZED, ID_RUN_TRAYIZED, ID_RUN_NORMAL};
 
@@ -70,6 +75,62 @@ TEST_F(Conformance, ClipboardTextHandedOverReadsBackWithoutItsNul) {
     EXPECT_EQ(std::string(text), "12.5 km");
 }
 
+// The number changes with every change of the clipboard's contents, the program's own and
+// another program's, and never comes back; opening and reading change nothing.
+TEST_F(Conformance, ClipboardSequenceNumberCountsEveryChange) {
+    ASSERT_NE(OpenMain(), nullptr);
+    const DWORD start = GetClipboardSequenceNumber();
+    {
+        CClipboard clip(*main);
+        ASSERT_TRUE(clip.IsOpen());
+        ASSERT_NE(clip.Empty(), FALSE);
+        ASSERT_NE(clip.SetText("12.5 km"), FALSE);
+    }
+    PumpUntil([&] { return GetClipboardSequenceNumber() != start; });
+    const DWORD own = GetClipboardSequenceNumber();
+    EXPECT_GT(own, start) << "the program's own copy";
+    {
+        CClipboard clip(*main);
+        ASSERT_TRUE(clip.IsOpen());
+        EXPECT_EQ(std::string(clip.LockText()), "12.5 km");
+    }
+    Pump();
+    EXPECT_EQ(GetClipboardSequenceNumber(), own) << "reading is no change";
+    PutClipboardBlock(Bytes(std::string_view("4 m\0", 4)));
+    PumpUntil([&] { return GetClipboardSequenceNumber() != own; });
+    const DWORD other = GetClipboardSequenceNumber();
+    EXPECT_GT(other, own) << "another program's text";
+    {
+        CClipboard clip(*main);
+        ASSERT_NE(clip.Empty(), FALSE);
+        ASSERT_NE(clip.SetText("12.5 km"), FALSE);
+    }
+    PumpUntil([&] { return GetClipboardSequenceNumber() != other; });
+    EXPECT_GT(GetClipboardSequenceNumber(), other) << "the same text again is a change too";
+}
+
+// Empty and SetText each move the number on, and closing the changed clipboard once more (Win32
+// completes the formats made from the text then): the program reads its own copy's number
+// after closing.
+TEST_F(Conformance, ClipboardSequenceNumberMovesOnWhenTheClipboardCloses) {
+    ASSERT_NE(OpenMain(), nullptr);
+    const DWORD start = GetClipboardSequenceNumber();
+    DWORD afterEmpty = 0;
+    DWORD afterSet = 0;
+    {
+        CClipboard clip(*main);
+        ASSERT_TRUE(clip.IsOpen());
+        ASSERT_NE(clip.Empty(), FALSE);
+        afterEmpty = GetClipboardSequenceNumber();
+        ASSERT_NE(clip.SetText("12.5 km"), FALSE);
+        afterSet = GetClipboardSequenceNumber();
+    }
+    const DWORD closed = GetClipboardSequenceNumber();
+    EXPECT_GT(afterEmpty, start);
+    EXPECT_GT(afterSet, afterEmpty);
+    EXPECT_GT(closed, afterSet);
+}
+
 struct ClipboardBlock {
     const char* name;
     std::vector<std::uint8_t> block; // as another program puts it
@@ -88,10 +149,6 @@ TEST_P(ClipboardBlocks, LockTextStopsAtTheFirstNul) {
     CClipboard clip(*main);
     ASSERT_TRUE(clip.IsOpen());
     EXPECT_EQ(std::string(clip.LockText()), GetParam().text);
-}
-
-std::vector<std::uint8_t> Bytes(std::string_view s) {
-    return {s.begin(), s.end()};
 }
 
 const ClipboardBlock kBlocks[] = {
@@ -224,6 +281,85 @@ TEST_F(Conformance, TrayRoundTripAfterATaskbarRestoreBringsTheWindowBackNormal) 
     EXPECT_TRUE(screen.shown);
     EXPECT_FALSE(screen.iconic) << (screen.wmKnown ? "the window manager says iconic"
                                                    : "the toolkit says minimized");
+}
+
+// The right button on the icon: the press, then the release, each as the callback.
+TEST_F(Conformance, TrayIconRightButtonGivesPressThenRelease) {
+    if (!Has(Feature::Tray)) {
+        GTEST_SKIP() << "no notification area";
+    }
+    ASSERT_NE(OpenMain(), nullptr);
+    NOTIFYICONDATA nid = TrayRecord(main->m_hWnd);
+    ASSERT_NE(Shell_NotifyIcon(NIM_ADD, &nid), FALSE);
+    Pump();
+    main->Clear();
+    ASSERT_TRUE(PressTrayIcon(main->m_hWnd, 5, MouseButton::Right));
+    const auto buttons = [this] {
+        Events out;
+        for (const Seen& s : main->seen) {
+            if (s.message == kTrayCallback && s.lParam != WM_MOUSEMOVE) {
+                out.push_back(std::to_string(s.wParam) + ":" +
+                              (s.lParam == WM_RBUTTONDOWN ? "WM_RBUTTONDOWN"
+                               : s.lParam == WM_RBUTTONUP ? "WM_RBUTTONUP"
+                                                          : std::to_string(s.lParam)));
+            }
+        }
+        return out;
+    };
+    EXPECT_TRUE(PumpUntil([&] { return buttons().size() >= 2; }));
+    EXPECT_EQ(buttons(), (Events{"5:WM_RBUTTONDOWN", "5:WM_RBUTTONUP"}));
+    EXPECT_NE(Shell_NotifyIcon(NIM_DELETE, &nid), FALSE);
+}
+
+struct TrayMenuCase {
+    const char* name;
+    UINT answer; // the command the user picks; 0: the menu is dismissed
+};
+
+void PrintTo(const TrayMenuCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TrayMenu : public Conformance, public ::testing::WithParamInterface<TrayMenuCase> {};
+
+// TrackTrayMenu returns the command chosen from the tray menu's drop-down, or 0, and sends no
+// WM_COMMAND of its own.
+TEST_P(TrayMenu, ReturnsTheChosenCommandWithoutSendingIt) {
+    ASSERT_NE(OpenMain(), nullptr);
+    AnswerNextTrayMenu(GetParam().answer);
+    const UINT chosen = TrackTrayMenu(IDR_TRAYMENU, main->m_hWnd);
+    Pump();
+    EXPECT_EQ(chosen, GetParam().answer);
+    EXPECT_EQ(main->Commands(), Events{}) << "the program acts on the answer itself";
+}
+
+const TrayMenuCase kTrayMenuCases[] = {
+    {"Restore", ID_TRAY_RESTORE},
+    {"Exit", ID_TRAY_EXIT},
+    {"Dismissed", 0},
+};
+INSTANTIATE_TEST_SUITE_P(Tray, TrayMenu, ::testing::ValuesIn(kTrayMenuCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+// A help page that cannot be opened: the framework says so in a box of its own; the end of
+// help needs nothing, so it shows none.
+TEST_F(Conformance, HelpThatCannotOpenShowsFailedToLaunchHelp) {
+    ASSERT_NE(OpenMain(), nullptr);
+    MissingHelpPage();
+    std::optional<BoxShown> box;
+    WhileNextMessageBox([&] { box = OpenMessageBox(); });
+    main->WinHelp(0, HELP_FINDER);
+    Pump();
+    ASSERT_TRUE(box.has_value()) << "no message box";
+    EXPECT_EQ(box->text, "Failed to launch help.");
+    EXPECT_EQ(box->caption, AfxGetApp()->m_appName);
+    EXPECT_TRUE(box->exclamation);
+    EXPECT_TRUE(box->onlyOk);
+    bool shown = false;
+    WhileNextMessageBox([&] { shown = true; });
+    main->WinHelp(0, HELP_QUIT);
+    Pump();
+    EXPECT_FALSE(shown) << "HELP_QUIT showed a box";
 }
 
 TEST_F(Conformance, WindowIconShowsTheBackgroundWhereThePictureIsTransparent) {
