@@ -548,13 +548,7 @@ HWND FocusedControl() {
 }
 
 std::span<const KnownFailure> KnownFailures() {
-    static const KnownFailure known[] = {
-        {"ComboEdit.TheDroppedListFollowsTheTypedTextIgnoringCase",
-         "the view's fault: a dropped QComboBox list is a popup window of its own that takes "
-         "the typed keys for its keyboard search, so the edit part keeps «metre» and the model "
-         "hears nothing; Win32 types into the edit part and its list follows"},
-    };
-    return known;
+    return {};
 }
 
 } // namespace mfx::conformance
