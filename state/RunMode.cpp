@@ -75,18 +75,16 @@ StateReadResult ReadRunModeFrom(ChunkSource& source) {
     // huge or endless file costs a few bytes of memory and stops at the integer's end.
     StateReadResult result;
     ByteStream in(source);
+    // White space and leading zeros of any amount cost time in proportion, never memory.
     char c = 0;
-    std::size_t blanks = 0;
     do {
-        if (!in.Next(c) || blanks++ > kMaxLeadingBlanks) {
+        if (!in.Next(c)) {
             result.error = StateError::Empty;
             return result;
         }
     } while (IsWhiteSpace(c));
     std::string integer;
-    for (std::size_t taken = 0; MayBelongToAnInteger(c, integer.empty()) &&
-                                integer.size() < kMaxIntegerBytes && taken < kMaxLeadingBlanks;
-         ++taken) {
+    while (MayBelongToAnInteger(c, integer.empty()) && integer.size() < kMaxIntegerBytes) {
         if (!IsRedundantZero(integer, c)) {
             integer.push_back(c);
         }

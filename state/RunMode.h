@@ -32,7 +32,8 @@ struct StateReadResult {
 // The mode as "%i" reads it: white space skipped, then an optional sign and an integer with
 // 0x/0X (hexadecimal) or leading-0 (octal) forms; whatever follows is ignored and never read.
 // Text that does not begin with an integer is no failure and gives mode 0, and so does an
-// integer beyond 32 bits. The file is read in text mode: the byte 0x1A ends its content.
+// integer beyond 32 bits. White space before it is skipped in any amount, in constant memory.
+// The file is read in text mode: the byte 0x1A ends its content.
 // The file has a single-byte name; a relative name is looked up in the current directory.
 // Only a regular file is read: anything else of that name (a folder, a FIFO, a device, a link
 // to one) cannot be opened, at once.
@@ -40,14 +41,9 @@ StateReadResult ReadRunMode(const std::string& fileName);
 // The same rule on bytes that arrive in pieces.
 StateReadResult ReadRunModeFrom(ChunkSource& source);
 
-// White space before the integer is skipped up to this many bytes; a file that holds more is
-// taken for one that holds nothing else (the program writes the bare digits), so that no file
-// can keep the start waiting. The integer itself, leading zeros and all, is read up to as
-// many bytes.
-inline constexpr std::size_t kMaxLeadingBlanks = 1 << 16;
-
 // Writes the mode in decimal as "%i" prints it, with nothing before or after it; the file is
-// created or replaced, and where that fails it keeps its old content.
+// created or replaced, and where that fails it keeps its old content. A file that holds that
+// text already is not written at all (a read-only one included).
 std::optional<StateError> WriteRunMode(const std::string& fileName, RunMode mode);
 
 } // namespace mx

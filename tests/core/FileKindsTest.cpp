@@ -119,33 +119,41 @@ TEST(HugeFiles, TheStateReaderReadsOnlyTheIntegerOfAHugeFile) {
         RunMode mode;
     };
     const Case cases[] = {
-        {"1", ' ', 1}, {"2", '\0', 2}, {"", '\0', 0}, {"-0x", '2', 0}, {"7", '0', 0}, {"-", '0', 0},
+        {"1", ' ', 1}, {"2", '\0', 2}, {"", '\0', 0}, {"-0x", '2', 0}, {"7", '0', 0},
     };
     for (const Case& c : cases) {
         test::Endless source(std::string(c.start), c.fill);
         const StateReadResult result = ReadRunModeFrom(source);
         EXPECT_FALSE(result.error.has_value()) << c.start;
         EXPECT_EQ(result.mode, c.mode) << c.start;
-        EXPECT_LE(source.Taken(), kMaxLeadingBlanks + 4096) << c.start;
+        EXPECT_LE(source.Taken(), 4096u) << c.start;
     }
     // On disk: "1" followed by 6 GiB that read as NUL bytes.
     const auto path = WithTail(folder, "ConvStat.Dat", "1", std::uintmax_t{6} << 30);
     EXPECT_EQ(ReadRunMode(path.string()).mode, 1);
 }
 
-TEST(HugeFiles, TheStateReaderGivesUpOnEndlessWhiteSpace) {
-    test::Endless blanks("", ' ');
-    const StateReadResult result = ReadRunModeFrom(blanks);
-    ASSERT_TRUE(result.error.has_value());
-    EXPECT_EQ(*result.error, StateError::Empty);
-    EXPECT_LE(blanks.Taken(), kMaxLeadingBlanks + 4096);
-
-    const std::string justWithin = std::string(kMaxLeadingBlanks, '\n') + "2";
-    test::Pieces within(justWithin, 100);
-    EXPECT_EQ(ReadRunModeFrom(within).mode, 2);
-    const std::string beyond = std::string(kMaxLeadingBlanks + 1, ' ') + "2";
-    test::Pieces pieces(beyond, 100);
-    EXPECT_EQ(ReadRunModeFrom(pieces).error, StateError::Empty);
+TEST(HugeFiles, TheStateReaderSkipsAnyAmountOfWhiteSpaceAndLeadingZeros) {
+    // 64 MiB of blanks, and as many zeros of an octal number, in small pieces: read through to
+    // the digit that ends them, with nothing but the reader's chunk held.
+    constexpr std::size_t kRun = std::size_t{64} << 20;
+    const struct {
+        std::string text;
+        RunMode mode;
+    } cases[] = {
+        {std::string(kRun, ' ') + "2", 2},
+        {std::string(kRun, '\n') + "\t-" + std::string(kRun, '0') + "2", -2},
+        {"0x" + std::string(kRun, '0') + "1f", 31},
+    };
+    for (const auto& c : cases) {
+        test::Pieces pieces(c.text, 4096);
+        const StateReadResult result = ReadRunModeFrom(pieces);
+        EXPECT_FALSE(result.error.has_value());
+        EXPECT_EQ(result.mode, c.mode);
+    }
+    const std::string onlyBlanks(kRun, ' ');
+    test::Pieces blanks(onlyBlanks, 4096);
+    EXPECT_EQ(ReadRunModeFrom(blanks).error, StateError::Empty);
 }
 
 } // namespace

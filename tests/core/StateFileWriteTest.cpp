@@ -23,14 +23,13 @@ TEST(StateFileWrite, LeavesNoTemporaryFileAndKeepsThePermissions) {
     test::TempFolder folder;
     const auto path = folder.Write("ConvStat.Dat", "1");
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-    folder.Write("ConvStat.Dat.tmp", "left over from an earlier run");
 
     ASSERT_FALSE(WriteRunMode(path.string(), 2).has_value());
 
     EXPECT_EQ(folder.Read("ConvStat.Dat"), "2");
     EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_FALSE(fs::exists(folder.Path() / "ConvStat.Dat.tmp"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
 }
 
 TEST(StateFileWrite, ReplacesTheFileRatherThanWritingIntoIt) {

@@ -1,6 +1,6 @@
 // The state file's reader on arbitrary bytes, delivered in pieces of every size as a file's
 // reads deliver them: never a crash or an overrun, and always the mode that the "%i" rule gives
-// on the whole content (white space skipped up to the reader's bound).
+// on the whole content (white space skipped in any amount).
 
 #include "catalogue/NumberSyntax.h"
 #include "state/RunMode.h"
@@ -19,7 +19,7 @@ mx::StateReadResult Expected(std::string_view content) {
     mx::StateReadResult result;
     const std::string_view text = content.substr(0, content.find('\x1a'));
     const std::size_t start = mx::SkipWhiteSpace(text, 0);
-    if (start == text.size() || start > mx::kMaxLeadingBlanks) {
+    if (start == text.size()) {
         result.error = mx::StateError::Empty;
         return result;
     }
