@@ -155,8 +155,15 @@ BOOL CConverterDlg::OnQueryEndSession() {
 }
 
 void CConverterDlg::OnEndSession(BOOL bEnding) {
-    // Once the exit sequence has begun it has written the mode (or is showing why it could not).
-    if (bEnding && !m_bExiting) {
-        SaveState();
+    // Once the exit sequence has begun it has written the mode (or is showing why it could not);
+    // a second end of the session, or a second signal, finds the first one's work done.
+    if (!bEnding || m_bExiting) {
+        return;
+    }
+    m_bExiting = TRUE;
+    // Whoever ends the session waits for every program: nothing here may wait for the user.
+    SaveStateQuietly();
+    if (m_bInTray) {
+        DeleteTrayIcon();
     }
 }

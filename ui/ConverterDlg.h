@@ -68,6 +68,8 @@ protected:
     // Run modes and the tray
     void LoadState();
     void SaveState();
+    // The same at the session's end: a failure goes to the standard error, never to a box.
+    void SaveStateQuietly();
     void UpdateRunMenu();
     void OnRunMinimized();
     void OnRunTrayized();

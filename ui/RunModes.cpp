@@ -3,6 +3,9 @@
 #include "resources/resource.h"
 #include "ui/ConverterDlg.h"
 
+#include <cstdio>
+#include <string>
+
 using namespace mfx;
 
 namespace {
@@ -36,6 +39,16 @@ void CConverterDlg::LoadState() {
 void CConverterDlg::SaveState() {
     if (const auto error = mx::WriteRunMode(kStateFile, m_nRunMode)) {
         MessageBox(mx::StateErrorMessage(*error), mx::StateErrorCaption(*error), MB_ICONERROR);
+    }
+}
+
+void CConverterDlg::SaveStateQuietly() {
+    if (const auto error = mx::WriteRunMode(kStateFile, m_nRunMode)) {
+        // A terminal or the session's log shows the standard error; a Windows program has none,
+        // and the line goes nowhere.
+        const std::string line =
+            std::string("Mensuratrix: ").append(mx::StateErrorMessage(*error)).append("\n");
+        std::fputs(line.c_str(), stderr);
     }
 }
 

@@ -58,5 +58,33 @@ INSTANTIATE_TEST_SUITE_P(
                       ReentryCase{"CloseThenSessionEnd", kClose, {kSessionEnd}}),
     CaseName{});
 
+// Whoever ends the session waits for every program: a state file that cannot be written is
+// told on the standard error, never in a box, and a second end (a second signal) adds nothing.
+TEST_F(ConverterTest, TheSessionsEndNeverWaitsForABox) {
+    StartNormally();
+    ASSERT_TRUE(hl::ChooseMenuCommand(wnd, ID_RUN_TRAYIZED));
+    std::filesystem::remove(dir.path() / "ConvStat.Dat");
+    std::filesystem::create_directory(dir.path() / "ConvStat.Dat");
+
+    ::testing::internal::CaptureStderr();
+    dlg->SendMessage(WM_ENDSESSION, TRUE, 0);
+    dlg->SendMessage(WM_ENDSESSION, TRUE, 0);
+    dlg->SendMessage(WM_CLOSE, 0, 0);
+    hl::PumpMessages();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_TRUE(hl::Recorded().messageBoxes.empty());
+    EXPECT_EQ(said, "Mensuratrix: Can't open ConvStat.Dat!\n");
+}
+
+TEST_F(ConverterTest, TheSessionsEndInTheTrayTakesTheIconAway) {
+    StartNormally();
+    dlg->SendMessage(WM_COMMAND, IDC_TRAY, 0);
+    ASSERT_FALSE(hl::State().trayIcons.empty());
+    dlg->SendMessage(WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(dir.Read("ConvStat.Dat"), "0");
+    EXPECT_TRUE(hl::State().trayIcons.empty());
+}
+
 } // namespace
 } // namespace mx::test
