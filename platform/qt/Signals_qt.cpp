@@ -48,7 +48,12 @@ TerminationSignals::TerminationSignals() {
     // Interrupted system calls of the program go on as if nothing happened.
     action.sa_flags = SA_RESTART;
     for (std::size_t i = 0; i < kSignals.size(); ++i) {
-        sigaction(kSignals[i], &action, &g_previous[i]);
+        // A signal that whoever started us ignores (nohup, a shell's background job) stays
+        // ignored: the program must outlive the terminal it was told to outlive.
+        if (sigaction(kSignals[i], nullptr, &g_previous[i]) == 0 &&
+            g_previous[i].sa_handler != SIG_IGN) {
+            sigaction(kSignals[i], &action, nullptr);
+        }
     }
 }
 
@@ -70,9 +75,10 @@ void TerminationSignals::OnSignal() {
     while (read(m_pipe[0], bytes.data(), bytes.size()) > 0) {
     }
     // A second signal while the first one's end is under way changes nothing.
-    if (QuitPosted()) {
+    if (QuitPosted() || m_ending) {
         return;
     }
+    m_ending = true;
     if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->GetSafeHwnd() != nullptr) {
         main->SendMessage(WM_ENDSESSION, TRUE, 0);
     }

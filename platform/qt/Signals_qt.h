@@ -13,7 +13,8 @@ namespace mfx::qt {
 
 // While it lives, the three signals are taken by a handler that only writes a byte into a
 // pipe; the message loop reads it and ends the program. Its end restores the previous
-// handlers. One at a time; needs the Qt application object.
+// handlers. A signal that was ignored when it was made stays ignored (nohup). One at a time;
+// needs the Qt application object.
 class TerminationSignals {
 public:
     TerminationSignals();
@@ -28,6 +29,7 @@ private:
     void OnSignal();
 
     int m_pipe[2] = {-1, -1};
+    bool m_ending = false; // the first signal's end has begun
     std::unique_ptr<QSocketNotifier> m_notifier;
 };
 

@@ -74,6 +74,32 @@ TEST_F(DesktopTest, HandlersAreThePreviousOnesAgainAfterwards) {
     }
 }
 
+TEST_F(DesktopTest, ASignalIgnoredByWhoeverStartedUsStaysIgnored) {
+    // nohup, or a shell's background job: SIGHUP (or SIGINT) ignored before the program starts.
+    OpenSession();
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction before {};
+    ASSERT_EQ(sigaction(SIGHUP, &ignore, &before), 0);
+    {
+        mfx::qt::TerminationSignals endBySignal;
+        ASSERT_TRUE(endBySignal.Installed());
+        struct sigaction hup {};
+        ASSERT_EQ(sigaction(SIGHUP, nullptr, &hup), 0);
+        EXPECT_EQ(hup.sa_handler, SIG_IGN);
+        struct sigaction term {};
+        ASSERT_EQ(sigaction(SIGTERM, nullptr, &term), 0);
+        EXPECT_NE(term.sa_handler, SIG_DFL);
+        std::raise(SIGHUP);
+        Pump(50);
+        EXPECT_FALSE(mfx::qt::QuitPosted());
+    }
+    struct sigaction after {};
+    ASSERT_EQ(sigaction(SIGHUP, nullptr, &after), 0);
+    EXPECT_EQ(after.sa_handler, SIG_IGN);
+    sigaction(SIGHUP, &before, nullptr);
+}
+
 struct HelpLayout {
     const char* name;
     std::vector<const char*> pages; // relative to the prefix; the executable is in bin/
