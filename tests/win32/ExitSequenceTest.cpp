@@ -36,5 +36,30 @@ TEST_F(ExitRunsOnce, ClosingAgainDuringTheStateFilesMessageBoxShowsNoOtherBox) {
     EXPECT_EQ(m_program->WaitForExit(), std::optional<DWORD>(0));
 }
 
+// Whoever ends the session (a log-off, wineboot -e) waits for every program: a state file that
+// cannot be written shows no box then, and a second end of the session adds nothing.
+TEST_F(ExitRunsOnce, TheSessionsEndShowsNoBoxForAnUnwritableStateFile) {
+    Start();
+    Click(ID_RUN_MINIMIZED);
+    std::filesystem::remove(m_workspace.Dir() / "ConvStat.Dat");
+    std::filesystem::create_directory(m_workspace.Dir() / "ConvStat.Dat");
+
+    EXPECT_NE(Send(m_main, WM_QUERYENDSESSION, 0, 0), 0);
+    Send(m_main, WM_ENDSESSION, TRUE, 0);
+    Send(m_main, WM_ENDSESSION, TRUE, 0);
+    EXPECT_FALSE(m_program->WaitForMessageBox(1000ms).has_value());
+    EXPECT_TRUE(std::filesystem::is_directory(m_workspace.Dir() / "ConvStat.Dat"));
+}
+
+TEST_F(ExitRunsOnce, TheSessionsEndWritesTheModeOnce) {
+    Start(std::string("0"));
+    Click(ID_RUN_TRAYIZED);
+    Send(m_main, WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(m_workspace.Read("ConvStat.Dat"), std::optional<std::string>("2"));
+    m_workspace.Write("ConvStat.Dat", "1");
+    Send(m_main, WM_ENDSESSION, TRUE, 0);
+    EXPECT_EQ(m_workspace.Read("ConvStat.Dat"), std::optional<std::string>("1"));
+}
+
 } // namespace
 } // namespace mxtest

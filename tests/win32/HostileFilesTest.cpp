@@ -78,6 +78,30 @@ TEST_F(HostileFiles, AStateFileThatIsALinkToADeviceCannotBeOpened) {
     EXPECT_TRUE(RunUnix("test -L '" + folder + "/ConvStat.Dat'"));
 }
 
+// Links beside the state file, at the temporary names that its writer has used (the name of
+// earlier versions) and will use first (the process and serial number 0): msvcrt's fopen
+// would follow them and truncate what they point to. The writer never opens them.
+TEST_F(HostileFiles, LinksAtTheTemporaryNamesDestroyNothing) {
+    Start(std::string("0"));
+    const std::string folder = UnixPath(m_workspace.Dir().string());
+    ASSERT_FALSE(folder.empty());
+    m_workspace.Write("victim", "precious");
+    m_workspace.Write("other", "also precious");
+    const std::string next = "ConvStat.Dat." + std::to_string(m_program->Id()) + ".0.tmp";
+    ASSERT_TRUE(RunUnix("ln -s '" + folder + "/victim' '" + folder + "/ConvStat.Dat.tmp' && ln '" +
+                        folder + "/other' '" + folder + "/" + next + "'"));
+    struct Unlink {
+        std::string folder;
+        ~Unlink() { RunUnix("rm -f '" + folder + "/ConvStat.Dat.tmp'"); }
+    } unlink{folder};
+    Click(ID_RUN_TRAYIZED);
+    EXPECT_EQ(Exit(), std::optional<DWORD>(0));
+    EXPECT_EQ(m_workspace.Read("ConvStat.Dat"), std::optional<std::string>("2"));
+    EXPECT_EQ(m_workspace.Read("victim"), std::optional<std::string>("precious"));
+    EXPECT_EQ(m_workspace.Read("other"), std::optional<std::string>("also precious"));
+    EXPECT_EQ(m_workspace.Read(next), std::optional<std::string>("also precious"));
+}
+
 // The workspace on a file system of 64 KiB that the test fills while the program runs (root
 // only: it mounts a tmpfs through the Unix side).
 class FullDisk : public Session {
