@@ -6,8 +6,10 @@
 #include <QUrl>
 #include <array>
 
+#include "platform/Wnd.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
+#include "platform/qt/WebBrowser_qt.h"
 
 namespace mfx::qt {
 
@@ -28,12 +30,22 @@ std::string FindHelpPage(const std::string& exeDir, const std::string& stem) {
     return ToBytes(candidates.front());
 }
 
-bool QtView::OpenHelp(HWND /*hwnd*/, const std::string& path, UINT command, DWORD /*data*/) {
+bool QtView::OpenHelp(HWND hwnd, const std::string& path, UINT command, DWORD /*data*/) {
     if (command == HELP_QUIT) {
         return true; // the browser's window is not the program's to close
     }
     // A missing page is a failure here: the browser would only show an error of its own.
     if (path.empty() || !QFileInfo(ToQString(path)).isFile()) {
+        return false;
+    }
+    // Without a browser the desktop would open the page's source in whatever takes text; the
+    // user is told where the page is instead, to open it elsewhere.
+    if (!HasWebBrowser()) {
+        if (CWnd* wnd = CWnd::FromHandlePermanent(hwnd)) {
+            wnd->MessageBox("No web browser was found to show the help page:\n" + path, {},
+                            MB_OK | MB_ICONINFORMATION);
+            return true;
+        }
         return false;
     }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));

@@ -12,6 +12,7 @@
 
 #include "platform/qt/Session_qt.h"
 #include "platform/qt/TestHooks_qt.h"
+#include "platform/qt/WebBrowser_qt.h"
 #include "resources/resource.h"
 #include "tests/qt/HelpCatcher.h"
 #include "tests/qt/QtProgram.h"
@@ -215,6 +216,19 @@ TEST_F(DialogsTest, F1InATableAsksForHelpToo) {
         [&] { MenuAction(ID_TABLES_PHYSICAL)->trigger(); },
         [&](mfx::WindowHandle&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); });
     EXPECT_EQ(catcher.Opened().size(), 1);
+}
+
+TEST_F(DialogsTest, WithoutAWebBrowserHelpNamesThePageInsteadOfOpeningIt) {
+    std::ofstream(Folder() / "mensuratrix.html") << "<html></html>";
+    HelpCatcher catcher;
+    mfx::qt::SetWebBrowserForTesting([] { return false; });
+    QTest::keyClick(ControlWidget(IDC_INPUT), Qt::Key_F1);
+    EXPECT_TRUE(catcher.Opened().isEmpty());
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].text,
+              "No web browser was found to show the help page:\n" + m_app.m_helpFilePath);
+    EXPECT_EQ(Messages()[0].caption, m_app.m_appName);
+    EXPECT_EQ(Messages()[0].icon, QMessageBox::Information);
 }
 
 TEST_F(DialogsTest, MissingHelpPageIsReported) {
