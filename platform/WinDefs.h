@@ -1,7 +1,7 @@
 // Types and constants of the window system that the ui layer speaks, with the Win32 numbers.
-// Only platform/win32 includes <windows.h>; these definitions are spelled so that they can
-// stand beside it (the constants are guarded macros with the same values, the types live
-// in namespace mfx).
+// No header outside platform/win32 includes <windows.h>; these definitions are spelled so that they
+// can stand beside it (the constants are guarded macros with the same values, the types live in
+// namespace mfx).
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,13 @@
+// The C run-time library's rename never replaces an existing file; the system's MoveFileExA
+// does. <windows.h> stays in this file: no header of the core includes it.
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
 #include "state/FileSystem.h"
 
 #include <cerrno>
@@ -9,17 +19,8 @@
 #include <process.h>
 #include <sys/stat.h>
 
-// The C run-time library's rename never replaces an existing file; the system's call does.
-// Declared as the system's headers declare it, which only the platform layer includes.
-extern "C" __declspec(dllimport) int __stdcall MoveFileExA(const char* existing, const char* name,
-                                                           unsigned long flags);
-
-extern "C" __declspec(dllimport) void __stdcall Sleep(unsigned long milliseconds);
-
 namespace mx::fs {
 namespace {
-constexpr unsigned long kReplaceExisting = 0x1; // MOVEFILE_REPLACE_EXISTING
-constexpr unsigned long kWriteThrough = 0x8;    // MOVEFILE_WRITE_THROUGH
 constexpr int kMoveAttempts = 10;
 constexpr unsigned long kMoveRetryMs = 20;
 unsigned g_syncDelayMs = 0;
@@ -90,10 +91,11 @@ bool MoveOver(const std::string& from, const std::string& to) {
     // A file that another program (or another instance ending at the same moment) has open
     // without sharing its deletion refuses to be replaced for that while: a few tries.
     for (int attempt = 0; attempt < kMoveAttempts; ++attempt) {
-        if (MoveFileExA(from.c_str(), to.c_str(), kReplaceExisting | kWriteThrough) != 0) {
+        if (::MoveFileExA(from.c_str(), to.c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
             return true;
         }
-        Sleep(kMoveRetryMs);
+        ::Sleep(kMoveRetryMs);
     }
     return false;
 }
