@@ -1,9 +1,9 @@
 // Entry point on Windows: the application object exists before WinMain runs. WinMain is
-// declared here by hand so that nothing above platform/win32 includes <windows.h>.
+// declared here by hand: the entry needs nothing else of <windows.h>.
 #include <cstdlib>
 
 #include "app/ConverterApp.h"
-#include "platform/win32/DataFolder.h"
+#include "platform/ProgramStart.h"
 
 namespace {
 CConverterApp theApp;
@@ -13,6 +13,6 @@ extern "C" int __stdcall WinMain(void* /*hInstance*/, void* /*hPrevInstance*/, c
                                  int /*nCmdShow*/) {
     // The catalogue is looked for in the working folder first, then beside the executable;
     // the state file is kept wherever the catalogue was found.
-    mfx::win32::EnterFolderHolding("ConvData.Dat");
+    mfx::EnterFolderHolding("ConvData.Dat");
     return mfx::AfxWinMain(__argc, __argv);
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/win32/DataFolder.h"
+#include "platform/ProgramStart.h"
 #include "platform/win32/ModulePath.h"
 
 namespace mfx::win32 {
@@ -25,9 +25,17 @@ std::wstring Widened(const char* asciiName) {
 }
 
 } // namespace
+} // namespace mfx::win32
 
+namespace mfx {
+
+// The program opens ConvData.Dat and ConvStat.Dat by relative name; a start from a shortcut with
+// an empty or other "Start in", from Win+R or from a console in another folder would otherwise
+// miss them.
 void EnterFolderHolding(const char* fileName) {
-    const std::wstring name = Widened(fileName);
+    using win32::HoldsFile;
+    using win32::ModuleFolder;
+    const std::wstring name = win32::Widened(fileName);
     if (HoldsFile(name)) {
         return;
     }
@@ -41,4 +49,4 @@ void EnterFolderHolding(const char* fileName) {
     }
 }
 
-} // namespace mfx::win32
+} // namespace mfx
