@@ -15,8 +15,8 @@
 
 // The entry that a text typed into a list chooses: the first whose text begins with it,
 // ignoring the case of A-Z; when none does, the first that begins with the longest beginning
-// of it that some entry begins with (so an empty text chooses the first entry); -1 for no
-// entries.
+// of it that some entry begins with; -1 when no entry begins even with its first byte, for an
+// empty text and for no entries.
 int EntryForTypedText(const std::vector<std::string>& entries, std::string_view typed);
 
 class CConverterDlg : public mfx::CDialog {
@@ -94,8 +94,9 @@ protected:
 private:
     std::span<const mx::Category> Categories() const;
     // Selects the entry that the text typed into the list chooses (EntryForTypedText), the text
-    // and its selection left as typed; the entry, or CB_ERR for an empty list.
-    int SelectTypedEntry(mfx::CComboBox& list);
+    // and its selection left as typed; when the text chooses none, the entry at keep is
+    // selected again (the list's own editing has cleared its selection). The entry, or CB_ERR.
+    int SelectTypedEntry(mfx::CComboBox& list, int keep);
     // The unit at a list position of the current category, or null when there is none.
     const mx::Unit* CurrentUnit(int nIndex) const;
     // Registers the tray icon; false when the shell refuses it.
@@ -118,6 +119,10 @@ private:
     const mx::Category* m_pCategories = nullptr;
     std::int32_t m_nCategories = 0;
     std::int32_t m_nCategory = 0;
+    // The unit list positions that the result field was last worked out with: the user's
+    // choice, which a text typed into a list that chooses no entry leaves as it was.
+    int m_nConvertedFrom = CB_ERR;
+    int m_nConvertedTo = CB_ERR;
     std::int32_t m_nDefaultCategory = 0;
     mx::RunMode m_nRunMode = mx::kRunNormal;
     mfx::BOOL m_bInTray = FALSE;

@@ -60,8 +60,10 @@ void CConverterDlg::Convert() {
         return;
     }
     const std::string input = m_edInput.GetWindowText();
-    const mx::Unit* from = CurrentUnit(m_cbFrom.GetCurSel());
-    const mx::Unit* to = CurrentUnit(m_cbTo.GetCurSel());
+    m_nConvertedFrom = m_cbFrom.GetCurSel();
+    m_nConvertedTo = m_cbTo.GetCurSel();
+    const mx::Unit* from = CurrentUnit(m_nConvertedFrom);
+    const mx::Unit* to = CurrentUnit(m_nConvertedTo);
     if (from == nullptr || to == nullptr) {
         // No pair of units (no category, a category without units, a default unit outside
         // it): an empty result rather than one that belongs to other units.

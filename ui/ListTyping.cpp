@@ -31,8 +31,10 @@ bool BeginsWith(std::string_view text, std::string_view start) {
 
 int EntryForTypedText(const std::vector<std::string>& entries, std::string_view typed) {
     // The whole text first, then ever shorter beginnings of it: a typing error at the end
-    // keeps the entry that the text chose before it.
-    for (std::size_t length = typed.size();; --length) {
+    // keeps the entry that the text chose before it. A text that no entry begins with, not
+    // even by its first letter, chooses nothing, and neither does an empty one: a stray key
+    // or a cleared field leaves the user's choice where it was.
+    for (std::size_t length = typed.size(); length > 0; --length) {
         const std::string_view start = typed.substr(0, length);
         const auto it = std::find_if(entries.begin(), entries.end(), [start](const std::string& e) {
             return BeginsWith(e, start);
@@ -40,21 +42,20 @@ int EntryForTypedText(const std::vector<std::string>& entries, std::string_view 
         if (it != entries.end()) {
             return static_cast<int>(it - entries.begin());
         }
-        if (length == 0) {
-            return -1;
-        }
     }
+    return -1;
 }
 
-int CConverterDlg::SelectTypedEntry(CComboBox& list) {
+int CConverterDlg::SelectTypedEntry(CComboBox& list, int keep) {
     std::vector<std::string> entries;
     const int count = list.GetCount();
     for (int i = 0; i < count; ++i) {
         entries.push_back(list.GetLBText(i));
     }
     const std::string typed = list.GetWindowText();
-    const int entry = EntryForTypedText(entries, typed);
-    if (entry < 0) {
+    const int typedEntry = EntryForTypedText(entries, typed);
+    const int entry = typedEntry >= 0 ? typedEntry : keep;
+    if (entry < 0 || entry >= count) {
         return CB_ERR;
     }
     int selStart = 0;
@@ -69,7 +70,7 @@ int CConverterDlg::SelectTypedEntry(CComboBox& list) {
 
 void CConverterDlg::OnEditchangeCategory() {
     const int previous = m_nCategory;
-    if (SelectTypedEntry(m_cbCategory) == CB_ERR) {
+    if (SelectTypedEntry(m_cbCategory, m_nCategory) == CB_ERR) {
         return;
     }
     // Another category fills the unit lists; the same one keeps the units the user chose.
@@ -79,13 +80,13 @@ void CConverterDlg::OnEditchangeCategory() {
 }
 
 void CConverterDlg::OnEditchangeFrom() {
-    if (SelectTypedEntry(m_cbFrom) != CB_ERR) {
+    if (SelectTypedEntry(m_cbFrom, m_nConvertedFrom) != CB_ERR) {
         Convert();
     }
 }
 
 void CConverterDlg::OnEditchangeTo() {
-    if (SelectTypedEntry(m_cbTo) != CB_ERR) {
+    if (SelectTypedEntry(m_cbTo, m_nConvertedTo) != CB_ERR) {
         Convert();
     }
 }

@@ -80,6 +80,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedIntoAList,
                                                      {kTemperature, kCelsius, kCelsius},
                                                      "100",
                                                      "degree Celsius (degC)"},
+                                           TypedCase{"TextNoEntryBeginsWithKeepsTheChoice",
+                                                     IDC_FROM_UNIT,
+                                                     "q",
+                                                     {kTemperature, kCelsius, kCelsius},
+                                                     "100",
+                                                     "degree Celsius (degC)"},
+                                           TypedCase{"InTheCategoryListToo",
+                                                     IDC_CATEGORY,
+                                                     "xyz",
+                                                     {kTemperature, kCelsius, kCelsius},
+                                                     "100",
+                                                     "Temperature"},
                                            TypedCase{"AnotherCategoryFillsTheUnitLists",
                                                      IDC_CATEGORY,
                                                      "len",
@@ -99,6 +111,22 @@ TEST_F(ListTyping, TypingTheCurrentCategoryKeepsTheChosenUnits) {
     ASSERT_TRUE(hl::TypeText(list, "Temp"));
     EXPECT_EQ(Selections(), (std::vector<int>{kTemperature, kFahrenheit, kCelsius}));
     EXPECT_EQ(Result(), "37.7778");
+}
+
+// Emptying a list's edit part chooses nothing: the units and the result stay, and the list
+// shows its entry again once the focus leaves.
+TEST_F(ListTyping, AnEmptiedFieldKeepsTheChoice) {
+    StartNormally();
+    ASSERT_TRUE(Choose(IDC_TO_UNIT, kFahrenheit));
+    ASSERT_TRUE(Type("100"));
+    const mfx::HWND list = Ctl(IDC_TO_UNIT);
+    ASSERT_TRUE(hl::ClickInto(list));
+    ASSERT_TRUE(mfx::model::EditedByUser(list, "", 0, 0));
+    EXPECT_EQ(Selections(), (std::vector<int>{kTemperature, kCelsius, kFahrenheit}));
+    EXPECT_EQ(Result(), "212");
+    EXPECT_EQ(hl::Window(list).text, "");
+    ASSERT_TRUE(hl::ClickInto(Ctl(IDC_INPUT)));
+    EXPECT_EQ(hl::Window(list).text, "degree Fahrenheit (degF)");
 }
 
 TEST_F(ListTyping, ATypedCategoryIsShownOverItsOwnUnitsOnly) {
