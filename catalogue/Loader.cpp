@@ -1,5 +1,7 @@
 #include "catalogue/Loader.h"
 
+#include "catalogue/CatalogueEncoding.h"
+
 #include "catalogue/InputFile.h"
 #include "catalogue/SingleByteText.h"
 #include "catalogue/TokenReader.h"
@@ -204,7 +206,12 @@ private:
 // separators, and the reader ends the content at the byte 0x1A.
 LoadResult Parse(TokenReader& in) {
     try {
-        return CatalogueParser(in).Run();
+        LoadResult result = CatalogueParser(in).Run();
+        // A file without the byte-order mark whose texts are UTF-8 is read as UTF-8 all the same.
+        if (result.ok() && !in.IsUtf8()) {
+            TakeUtf8Texts(result.catalogue);
+        }
+        return result;
     } catch (const std::bad_alloc&) {
         LoadResult result;
         result.failure = LoadFailure{LoadError::OutOfMemory, "an allocation failed"};

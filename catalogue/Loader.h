@@ -14,7 +14,8 @@
 // Texts are single-byte (Windows-1252) and taken byte for byte, except in a file that begins
 // with UTF-8's byte-order mark, as editors save it: the mark is skipped and the texts are read
 // as UTF-8, each character as its Windows-1252 byte (the micro sign as 0xB5), or '?' where the set
-// has none.
+// has none. A file without the mark whose names and symbols are well-formed UTF-8, at least one
+// of them beyond ASCII, is read the same way (TakeUtf8Texts); any other file byte for byte.
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/ChunkSource.h"

@@ -152,10 +152,66 @@ TEST(Loader, AFileThatBeginsWithTheUtf8MarkIsReadAsUtf8) {
     }
 }
 
-TEST(Loader, WithoutTheMarkUtf8BytesAreTakenAsTheyStand) {
-    const LoadResult result = LoadCatalogueText("1 0 @a 1 0 micrometre \xC2\xB5m 1e-6 0");
-    ASSERT_TRUE(result.ok());
-    EXPECT_EQ(result.catalogue.categories[0].units[0].symbol, "\xC2\xB5m");
+// gedit, nano and vim save UTF-8 without the mark: a file whose texts are well-formed UTF-8,
+// one of them beyond ASCII, is read as UTF-8 all the same; any other file byte for byte, so
+// that a Windows-1252 file (the micro sign 0xB5 alone is no UTF-8) stays as it is.
+TEST(Loader, WithoutTheMarkAFileIsReadAsUtf8OnlyWhenItIsUtf8) {
+    struct Case {
+        const char* why;
+        std::string_view category; // the texts of the file
+        std::string_view symbol;
+        std::string_view otherSymbol;
+        std::string_view loadedCategory; // and as loaded
+        std::string_view loadedSymbol;
+        std::string_view loadedOtherSymbol;
+    };
+    const Case cases[] = {
+        {"UTF-8", "Temp\xC3\xA9rature",
+         "\xC2\xB0"
+         "F",
+         "\xC2\xB5m", "Temp\xE9rature",
+         "\xB0"
+         "F",
+         "\xB5m"},
+        {"UTF-8 with a character that the set lacks", "a", "\xCE\xA9", "\xC3\x85", "a", "?",
+         "\xC5"},
+        {"Windows-1252", "Temp\xE9rature",
+         "\xB0"
+         "F",
+         "\xB5m", "Temp\xE9rature",
+         "\xB0"
+         "F",
+         "\xB5m"},
+        {"UTF-8 in one text, Windows-1252 in another", "a",
+         "\xC2\xB0"
+         "F",
+         "\xB5m", "a",
+         "\xC2\xB0"
+         "F",
+         "\xB5m"},
+        {"a sequence cut short", "a", "\xC2", "m", "a", "\xC2", "m"},
+        {"overlong", "a", "\xC0\xAF", "m", "a", "\xC0\xAF", "m"},
+        {"a surrogate", "a", "\xED\xA0\x80", "m", "a", "\xED\xA0\x80", "m"},
+        {"ASCII", "a", "degF", "m", "a", "degF", "m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::string text = "1 0 @" + std::string(c.category) + " 2 0 name_" +
+                                 std::string(c.symbol) + " " + std::string(c.symbol) +
+                                 " 1 0 other " + std::string(c.otherSymbol) + " 2 0\n" +
+                                 "notes after the last unit count for nothing: \xFF\n";
+        for (const std::size_t piece : {1u, 4096u}) {
+            test::Pieces pieces(text, piece);
+            const LoadResult result = LoadCatalogueChunks(pieces, text.size());
+            ASSERT_TRUE(result.ok()) << result.failure->detail;
+            const Category& category = result.catalogue.categories[0];
+            EXPECT_EQ(category.name, c.loadedCategory);
+            EXPECT_EQ(category.units[0].symbol, c.loadedSymbol);
+            EXPECT_EQ(category.units[0].display, "name " + std::string(c.loadedSymbol) + " (" +
+                                                     std::string(c.loadedSymbol) + ")");
+            EXPECT_EQ(category.units[1].symbol, c.loadedOtherSymbol);
+        }
+    }
     // A mark elsewhere than at the start is a part of its token.
     const LoadResult later = LoadCatalogueText(" \xEF\xBB\xBF"
                                                "1 0");
