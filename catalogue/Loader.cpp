@@ -118,7 +118,6 @@ private:
         for (category_ = 0; category_ < categoryCount_; ++category_) {
             unit_ = -1;
             Category category;
-            in_.HoldFrom(in_.Here());
             if (!ReadToken(first_, "token")) {
                 return false;
             }
@@ -130,7 +129,7 @@ private:
                 !CheckCount(category.unitCount, "unit count")) {
                 return false;
             }
-            category.name.assign(View(first_).substr(1)); // the view as of now: held, maybe moved
+            category.name.assign(View(first_).substr(1));
             category.units.reserve(Reservation(category.unitCount, kMinUnitBytes));
             for (unit_ = 0; unit_ < category.unitCount; ++unit_) {
                 if (!ReadUnit(category)) {
@@ -144,7 +143,6 @@ private:
 
     bool ReadUnit(Category& category) {
         Unit unit;
-        in_.HoldFrom(in_.Here());
         if (!ReadToken(first_, "name") || !ReadToken(second_, "symbol") ||
             !Check(in_.ReadNumber(unit.factor), "factor") ||
             !Check(in_.ReadNumber(unit.offset), "offset")) {
@@ -161,17 +159,15 @@ private:
         return true;
     }
 
-    // A token that is used after the fields that follow it: where it stands in the reader,
-    // which holds its bytes, or (read as UTF-8) its single-byte text.
+    // A token that is used after the fields that follow it: pinned in the reader, which keeps
+    // no bytes behind the field it reads unless asked, or (read as UTF-8) its single-byte text.
     struct Token {
-        std::uint64_t place = 0;
-        std::size_t size = 0;
+        std::size_t pin = 0;
         std::string converted;
     };
 
     std::string_view View(const Token& token) const {
-        return in_.IsUtf8() ? std::string_view(token.converted)
-                            : in_.BytesAt(token.place, token.size);
+        return in_.IsUtf8() ? std::string_view(token.converted) : in_.Pinned(token.pin);
     }
 
     // A file saved as UTF-8 holds its texts in up to four bytes a character; the limit is the
@@ -182,8 +178,7 @@ private:
             if (!Check(in_.ReadWord(kMaxTokenBytes, word), field)) {
                 return false;
             }
-            into.place = in_.PlaceOf(word);
-            into.size = word.size();
+            in_.Pin(into.pin, word);
             return true;
         }
         if (!Check(in_.ReadWord(4 * kMaxTokenBytes, word), field)) {
@@ -194,8 +189,8 @@ private:
     }
 
     TokenReader& in_;
-    Token first_;  // the category token, or a unit's name
-    Token second_; // a unit's symbol
+    Token first_{0, {}};  // the category token, or a unit's name
+    Token second_{1, {}}; // a unit's symbol
     std::int32_t categoryCount_ = 0;
     std::int32_t category_ = -1; // the category being read; -1 while the header is read
     std::int32_t unit_ = -1;     // the unit being read; -1 outside a category's units

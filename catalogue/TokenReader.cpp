@@ -22,6 +22,136 @@ std::size_t LineFeeds(std::string_view text) {
     return count;
 }
 
+bool IsSign(char c) {
+    return c == '+' || c == '-';
+}
+
+bool IsHexDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// The value of a digit in base, or -1 when c is none.
+int DigitValue(char c, unsigned base) {
+    int v = 99;
+    if (IsDigit(c)) {
+        v = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+        v = c - 'a' + 10;
+    } else if (c >= 'A' && c <= 'F') {
+        v = c - 'A' + 10;
+    }
+    return v < static_cast<int>(base) ? v : -1;
+}
+
+// The digits of a long decimal number that decide its nearest float: its significant digits up
+// to kKeptDigits (a float's halfway points have fewer than 120), whether any non-zero digit
+// follows them, and the power of ten of the first one.
+class LongDecimal {
+public:
+    enum class Part { Sign, Integer, Fraction, ExponentSign, Exponent };
+
+    // Takes c if it continues the number; false when the number ends before it.
+    bool Take(char c) {
+        switch (part_) {
+        case Part::Sign:
+            part_ = Part::Integer;
+            if (IsSign(c)) {
+                negative_ = c == '-';
+                return true;
+            }
+            return Take(c);
+        case Part::Integer:
+        case Part::Fraction:
+            if (IsDigit(c)) {
+                AddDigit(c, part_ == Part::Integer);
+                return true;
+            }
+            if (c == '.' && part_ == Part::Integer) {
+                part_ = Part::Fraction;
+                return true;
+            }
+            if ((c == 'e' || c == 'E') && anyDigit_) {
+                part_ = Part::ExponentSign;
+                return true;
+            }
+            return false;
+        case Part::ExponentSign:
+            part_ = Part::Exponent;
+            if (IsSign(c)) {
+                exponentNegative_ = c == '-';
+                return true;
+            }
+            return Take(c);
+        case Part::Exponent:
+            if (!IsDigit(c)) {
+                return false;
+            }
+            exponent_ = std::min(exponent_ * 10 + (c - '0'), kExponentBeyond);
+            exponentDigit_ = true;
+            return true;
+        }
+        return false;
+    }
+
+    FieldStatus Finish(float& value) const {
+        if (!anyDigit_) {
+            return FieldStatus::NotANumber;
+        }
+        if ((part_ == Part::ExponentSign || part_ == Part::Exponent) && !exponentDigit_) {
+            return FieldStatus::BadExponent;
+        }
+        std::string text = negative_ ? "-0" : "0";
+        if (nonZero_) {
+            // 0.DIGITS times ten to the power: beyond +-60 every float is an infinity or a zero.
+            const std::int64_t power = (integerDigits_ > 0 ? integerDigits_ : -fractionZeros_) +
+                                       (exponentNegative_ ? -exponent_ : exponent_);
+            if (power >= -kPowerBeyond) {
+                text.append(".").append(digits_);
+                if (sticky_) {
+                    text.push_back('1');
+                }
+                text.append("e").append(std::to_string(std::min(power, kPowerBeyond)));
+            }
+        }
+        value = NearestFloat(text);
+        return FieldStatus::Ok;
+    }
+
+private:
+    static constexpr std::size_t kKeptDigits = 800;
+    static constexpr std::int64_t kExponentBeyond = std::int64_t{1} << 50;
+    static constexpr std::int64_t kPowerBeyond = 60;
+
+    void AddDigit(char c, bool inInteger) {
+        anyDigit_ = true;
+        if (!nonZero_) {
+            if (c == '0') {
+                fractionZeros_ += inInteger ? 0 : 1;
+                return;
+            }
+            nonZero_ = true;
+        }
+        integerDigits_ += inInteger ? 1 : 0;
+        if (digits_.size() < kKeptDigits) {
+            digits_.push_back(c);
+        } else if (c != '0') {
+            sticky_ = true;
+        }
+    }
+
+    Part part_ = Part::Sign;
+    bool negative_ = false;
+    bool anyDigit_ = false;
+    bool nonZero_ = false;
+    std::string digits_;
+    bool sticky_ = false;
+    std::int64_t integerDigits_ = 0; // of the integer part, from the first non-zero one on
+    std::int64_t fractionZeros_ = 0; // after the point, before the first non-zero digit
+    bool exponentNegative_ = false;
+    bool exponentDigit_ = false;
+    std::int64_t exponent_ = 0;
+};
+
 } // namespace
 
 TokenReader::TokenReader(std::string_view content)
@@ -30,7 +160,14 @@ TokenReader::TokenReader(std::string_view content)
 }
 
 TokenReader::TokenReader(ChunkSource& source, std::uint64_t sizeHint)
-    : source_(&source), size_(sizeHint) {
+    : source_(&source),
+      // A small file is read whole by its first read and seen to end by the second, into a
+      // buffer of its size.
+      chunk_(static_cast<std::size_t>(
+          std::clamp<std::uint64_t>(sizeHint + 1, kLookAhead, kChunkBytes))),
+      size_(sizeHint) {
+    buffer_ = std::make_unique_for_overwrite<char[]>(kCarryBytes + chunk_);
+    text_ = std::string_view(buffer_.get(), 0);
     SkipByteOrderMark();
 }
 
@@ -48,33 +185,34 @@ bool TokenReader::More() {
     if (ended_) {
         return false;
     }
-    const std::size_t drop =
-        held_ > dropped_ ? std::min(pos_, static_cast<std::size_t>(held_ - dropped_)) : 0;
-    droppedLines_ += LineFeeds(text_.substr(0, drop));
-    dropped_ += drop;
-    buffer_.erase(0, drop);
-    pos_ -= drop;
-    const std::size_t kept = buffer_.size();
-    buffer_.resize(kept + kChunkBytes);
-    const std::size_t got = source_->Read(buffer_.data() + kept, kChunkBytes);
-    buffer_.resize(kept + got);
+    const std::size_t kept = text_.size() - pos_;
+    for (PinnedWord& pin : pins_) {
+        if (!pin.copied) {
+            pin.copy.assign(text_.substr(static_cast<std::size_t>(pin.place - dropped_), pin.size));
+            pin.copied = true;
+        }
+    }
+    droppedLines_ += LineFeeds(text_.substr(0, pos_));
+    dropped_ += pos_;
+    std::memmove(buffer_.get(), text_.data() + pos_, kept);
+    pos_ = 0;
+    std::size_t got = source_->Read(buffer_.get() + kept, chunk_);
     if (got == 0) {
         ended_ = true;
-    } else if (const void* stop = std::memchr(buffer_.data() + kept, '\x1a', got)) {
-        buffer_.resize(static_cast<std::size_t>(static_cast<const char*>(stop) - buffer_.data()));
+    } else if (const void* stop = std::memchr(buffer_.get() + kept, '\x1a', got)) {
+        got = static_cast<std::size_t>(static_cast<const char*>(stop) - (buffer_.get() + kept));
         ended_ = true;
     }
-    text_ = buffer_;
+    text_ = std::string_view(buffer_.get(), kept + got);
     return got > 0;
 }
 
 std::string_view TokenReader::Run(std::size_t limit) {
-    pos_ = SkipWhiteSpace(text_, pos_);
-    while (pos_ == text_.size()) {
+    for (pos_ = SkipWhiteSpace(text_, pos_); pos_ == text_.size();
+         pos_ = SkipWhiteSpace(text_, pos_)) {
         if (!More()) {
             return {};
         }
-        pos_ = SkipWhiteSpace(text_, pos_);
     }
     std::size_t length = 0;
     for (;;) {
@@ -93,11 +231,12 @@ std::string_view TokenReader::Run(std::size_t limit) {
 }
 
 FieldStatus TokenReader::ReadWord(std::size_t maxBytes, std::string_view& word) {
-    const std::string_view run = Run(maxBytes);
+    const std::size_t limit = std::min(maxBytes, kMaxWordBytes);
+    const std::string_view run = Run(limit);
     if (run.empty()) {
         return FieldStatus::End;
     }
-    if (run.size() > maxBytes) {
+    if (run.size() > limit) {
         return FieldStatus::TooLong;
     }
     word = run;
@@ -108,25 +247,20 @@ FieldStatus TokenReader::ReadWord(std::size_t maxBytes, std::string_view& word) 
 bool TokenReader::AtField() {
     pos_ = SkipWhiteSpace(text_, pos_);
     // A few bytes at hand at least, so that a match that stops short of the end has looked at
-    // the byte that ended it.
+    // the byte that ended it, and a number's form ("0x" and a digit) is decided.
     while (text_.size() - pos_ < kLookAhead && More()) {
         pos_ = SkipWhiteSpace(text_, pos_);
     }
     return pos_ < text_.size();
 }
 
-bool TokenReader::Undecided(std::size_t length) {
-    // A number that runs to the end of the bytes at hand may go on in the next chunk.
-    return pos_ + length >= text_.size() && More();
-}
-
 FieldStatus TokenReader::ReadInteger(std::int32_t& value) {
     if (!AtField()) {
         return FieldStatus::End;
     }
-    IntegerMatch match = MatchInteger(text_.substr(pos_));
-    while (Undecided(match.length)) {
-        match = MatchInteger(text_.substr(pos_));
+    const IntegerMatch match = MatchInteger(text_.substr(pos_));
+    if (pos_ + match.length == text_.size() && !ended_) {
+        return ReadLongInteger(value);
     }
     if (match.length == 0) {
         return FieldStatus::NotANumber;
@@ -139,13 +273,58 @@ FieldStatus TokenReader::ReadInteger(std::int32_t& value) {
     return FieldStatus::Ok;
 }
 
+FieldStatus TokenReader::ReadLongInteger(std::int32_t& value) {
+    // At least kLookAhead bytes are at hand: the sign and the form are decided here.
+    std::size_t at = pos_;
+    const bool negative = text_[at] == '-';
+    if (IsSign(text_[at])) {
+        ++at;
+    }
+    unsigned base = 10;
+    if (text_[at] == '0') {
+        base = 8;
+        if ((text_[at + 1] == 'x' || text_[at + 1] == 'X') && IsHexDigit(text_[at + 2])) {
+            base = 16;
+            at += 2;
+        }
+    }
+    rescanned_ += text_.size() - at;
+    // The magnitude saturates just beyond the 32-bit range, as in MatchInteger.
+    constexpr std::uint64_t kBeyond = std::uint64_t{1} << 32;
+    std::uint64_t magnitude = 0;
+    std::uint64_t digits = 0;
+    for (;;) {
+        int v = 0;
+        while (at < text_.size() && (v = DigitValue(text_[at], base)) >= 0) {
+            magnitude = std::min(magnitude * base + static_cast<unsigned>(v), kBeyond);
+            ++digits;
+            ++at;
+        }
+        pos_ = at;
+        if (at < text_.size() || !More()) {
+            break;
+        }
+        at = pos_;
+    }
+    if (digits == 0) {
+        return FieldStatus::NotANumber;
+    }
+    const std::uint64_t limit = negative ? std::uint64_t{1} << 31 : (std::uint64_t{1} << 31) - 1;
+    if (magnitude > limit) {
+        return FieldStatus::OutOfRange;
+    }
+    const auto signedMagnitude = static_cast<std::int64_t>(magnitude);
+    value = static_cast<std::int32_t>(negative ? -signedMagnitude : signedMagnitude);
+    return FieldStatus::Ok;
+}
+
 FieldStatus TokenReader::ReadNumber(float& value) {
     if (!AtField()) {
         return FieldStatus::End;
     }
-    DecimalMatch match = MatchDecimal(text_.substr(pos_), ExponentForm::Strict);
-    while (Undecided(match.length)) {
-        match = MatchDecimal(text_.substr(pos_), ExponentForm::Strict);
+    const DecimalMatch match = MatchDecimal(text_.substr(pos_), ExponentForm::Strict);
+    if (pos_ + match.length == text_.size() && !ended_) {
+        return ReadLongNumber(value);
     }
     if (match.length == 0) {
         return FieldStatus::NotANumber;
@@ -156,6 +335,33 @@ FieldStatus TokenReader::ReadNumber(float& value) {
     value = NearestFloat(text_.substr(pos_, match.length));
     pos_ += match.length;
     return FieldStatus::Ok;
+}
+
+FieldStatus TokenReader::ReadLongNumber(float& value) {
+    rescanned_ += text_.size() - pos_;
+    LongDecimal number;
+    for (;;) {
+        while (pos_ < text_.size() && number.Take(text_[pos_])) {
+            ++pos_;
+        }
+        if (pos_ < text_.size() || !More()) {
+            break;
+        }
+    }
+    return number.Finish(value);
+}
+
+void TokenReader::Pin(std::size_t pin, std::string_view word) {
+    PinnedWord& p = pins_[pin];
+    p.place = dropped_ + static_cast<std::uint64_t>(word.data() - text_.data());
+    p.size = word.size();
+    p.copied = false;
+}
+
+std::string_view TokenReader::Pinned(std::size_t pin) const {
+    const PinnedWord& p = pins_[pin];
+    return p.copied ? std::string_view(p.copy)
+                    : text_.substr(static_cast<std::size_t>(p.place - dropped_), p.size);
 }
 
 std::uint64_t TokenReader::Remaining() const {

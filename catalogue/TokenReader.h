@@ -2,14 +2,19 @@
 // Reads the catalogue's fields one at a time from white-space separated text, the way a
 // formatted read does: every field skips the white space before it, and a number ends at the
 // first byte that cannot continue it, which then begins the next field.
-// The text is in memory, or arrives in chunks from a file: then only the chunk at hand and the
-// field being read are held, and nothing is read beyond the field that the caller asks for.
+// The text is in memory, or arrives in chunks from a file. From a file, only one chunk and the
+// start of an unfinished word are held: the bytes before the field being read are dropped
+// (white space of any length costs no memory), and a number that runs on past the chunk is
+// carried on where it stopped, holding only as many of its digits as decide its nearest float
+// (a digit run of any length is read in time proportional to its length, in constant memory).
+// Nothing is read beyond the field that the caller asks for.
 // Text mode either way: the byte 0x1A ends the content.
 
 #include "catalogue/ChunkSource.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -30,21 +35,18 @@ public:
     // sizeHint: how many bytes the source holds, as far as is known.
     TokenReader(ChunkSource& source, std::uint64_t sizeHint);
 
-    // A run of non-white-space bytes of at most maxBytes. The view lasts until the next call.
+    // A run of non-white-space bytes of at most maxBytes (at most kMaxWordBytes). The view
+    // lasts until the next call.
     FieldStatus ReadWord(std::size_t maxBytes, std::string_view& word);
     FieldStatus ReadInteger(std::int32_t& value);
     FieldStatus ReadNumber(float& value);
 
-    // Where the reader stands, and the bytes at a place that it has passed: for a field to be
-    // used after the fields that follow it. Bytes are held from the place given to HoldFrom on.
-    std::uint64_t Here() const { return dropped_ + pos_; }
-    std::uint64_t PlaceOf(std::string_view field) const {
-        return dropped_ + static_cast<std::uint64_t>(field.data() - text_.data());
-    }
-    std::string_view BytesAt(std::uint64_t place, std::size_t size) const {
-        return text_.substr(static_cast<std::size_t>(place - dropped_), size);
-    }
-    void HoldFrom(std::uint64_t place) { held_ = place; }
+    // A word read last that is used after the fields that follow it, in one of kPins places:
+    // Pinned gives its bytes until it is pinned over. They are copied out only when a chunk
+    // is read while they are held.
+    static constexpr std::size_t kPins = 2;
+    void Pin(std::size_t pin, std::string_view word);
+    std::string_view Pinned(std::size_t pin) const;
 
     // The content began with UTF-8's byte-order mark, which the reader has skipped.
     bool IsUtf8() const { return utf8_; }
@@ -53,33 +55,50 @@ public:
     std::uint64_t Remaining() const;
     // 1-based line at which the reader stands, for messages.
     std::size_t Line() const;
+    // Bytes looked at a second time because a number ran past the end of a chunk: at most one
+    // chunk for each such number, whatever its length.
+    std::uint64_t Rescanned() const { return rescanned_; }
+
+    static constexpr std::size_t kMaxWordBytes = 4 * 91;
 
 private:
     // Skips white space, then makes the run of non-white-space bytes at pos_ available in full,
     // or at least its first limit + 1 bytes; returns it (empty at the end of the content).
-    // For words; numbers end where their match ends.
     std::string_view Run(std::size_t limit);
-    // Skips white space up to a field; false at the end of the content.
+    // Skips white space up to a field, with a few bytes of it at hand; false at the end.
     bool AtField();
-    // Whether a match of length bytes at pos_ needs the next chunk to be decided (then read).
-    bool Undecided(std::size_t length);
-    // Another chunk after what is at hand, the consumed bytes dropped; false at the end.
+    // Another chunk after the bytes from pos_ on, which are kept; those before are dropped.
+    // False at the end.
     bool More();
     void SkipByteOrderMark();
+    // A number that runs to the end of the bytes at hand, read on chunk by chunk.
+    FieldStatus ReadLongInteger(std::int32_t& value);
+    FieldStatus ReadLongNumber(float& value);
 
     static constexpr std::size_t kChunkBytes = 1 << 16;
-    static constexpr std::size_t kLookAhead = 4; // a sign, a point and a digit, and one more
+    static constexpr std::size_t kLookAhead =
+        4; // a sign, "0x" and a digit; a sign, a point, a digit
+    // What More() keeps: the start of a word, or the look-ahead.
+    static constexpr std::size_t kCarryBytes = kMaxWordBytes + 1 + kLookAhead;
 
-    ChunkSource* source_ = nullptr; // null: the whole text is at hand
-    std::string buffer_;            // the source's bytes at hand
-    std::string_view text_;         // the bytes at hand
+    ChunkSource* source_ = nullptr;  // null: the whole text is at hand
+    std::unique_ptr<char[]> buffer_; // the source's bytes at hand
+    std::size_t chunk_ = 0;          // bytes asked of the source at a time
+    std::string_view text_;          // the bytes at hand
     std::size_t pos_ = 0;
     bool ended_ = false;           // no more bytes will come
     std::uint64_t dropped_ = 0;    // bytes dropped before text_
     std::size_t droppedLines_ = 0; // line feeds among them
     std::uint64_t size_ = 0;       // the content's size, as far as is known
+    std::uint64_t rescanned_ = 0;
     bool utf8_ = false;
-    std::uint64_t held_ = 0; // bytes from here on are kept when a chunk is read
+    struct PinnedWord {
+        std::uint64_t place = 0; // where its bytes stand, while they are at hand
+        std::size_t size = 0;
+        bool copied = false;
+        std::string copy;
+    };
+    PinnedWord pins_[kPins];
 };
 
 } // namespace mx

@@ -1,5 +1,7 @@
 // The catalogue loader on arbitrary bytes: never a crash, an overrun or a leak; a loaded
-// catalogue keeps its counts and limits; CR LF line ends change nothing.
+// catalogue keeps its counts and limits; read in pieces of any size it is the same catalogue,
+// every factor and offset to the bit (a number cut by a piece's end is read on where it
+// stopped, by other code than a number at hand); CR LF line ends change nothing.
 
 #include "catalogue/Loader.h"
 #include "catalogue/NumberSyntax.h"
@@ -7,6 +9,7 @@
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -43,6 +46,10 @@ void CheckLoaded(const mx::Catalogue& catalogue) {
     }
 }
 
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+
 std::string WithCrLf(std::string_view text) {
     std::string out;
     out.reserve(text.size() * 2);
@@ -61,20 +68,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const mx::LoadResult result = mx::LoadCatalogueText(text);
     // Read in pieces, a field may be cut anywhere: the same outcome, to the failure's place.
-    mx::test::Pieces pieces(text, 1 + size % 7);
+    mx::test::Pieces pieces(text, 1 + size % 13);
     const mx::LoadResult chunked = mx::LoadCatalogueChunks(pieces, size);
     MX_FUZZ_CHECK(chunked.ok() == result.ok());
     if (!result.ok()) {
         MX_FUZZ_CHECK(chunked.failure->detail == result.failure->detail);
     } else {
         MX_FUZZ_CHECK(chunked.catalogue.categories.size() == result.catalogue.categories.size());
+        MX_FUZZ_CHECK(chunked.catalogue.defaultCategory == result.catalogue.defaultCategory);
         for (std::size_t c = 0; c < result.catalogue.categories.size(); ++c) {
             const mx::Category& a = result.catalogue.categories[c];
             const mx::Category& b = chunked.catalogue.categories[c];
             MX_FUZZ_CHECK(a.name == b.name && a.units.size() == b.units.size());
+            MX_FUZZ_CHECK(a.unitCount == b.unitCount && a.defaultUnit == b.defaultUnit);
             for (std::size_t u = 0; u < a.units.size(); ++u) {
                 MX_FUZZ_CHECK(a.units[u].display == b.units[u].display);
                 MX_FUZZ_CHECK(a.units[u].symbol == b.units[u].symbol);
+                MX_FUZZ_CHECK(SameBits(a.units[u].factor, b.units[u].factor));
+                MX_FUZZ_CHECK(SameBits(a.units[u].offset, b.units[u].offset));
             }
         }
     }

@@ -41,6 +41,28 @@ TEST_F(HostileFiles, ACatalogueWithA600MegabyteTailLoads) {
     EXPECT_EQ(Exit(), std::optional<DWORD>(0));
 }
 
+// Blanks are white space like any other: 640 MB of them before the header and as many between
+// two units cost no memory (the reader keeps nothing behind the field it reads).
+TEST_F(HostileFiles, ACatalogueWithHundredsOfMegabytesOfBlanksLoads) {
+    const std::string folder = UnixPath(m_workspace.Dir().string());
+    ASSERT_FALSE(folder.empty());
+    m_workspace.Write("head", "2 0 @Length 2 0 metre m 1 0");
+    m_workspace.Write("tail", "foot ft 0.3048 0 @Temperature 1 0 kelvin K 1 0");
+    m_workspace.Write("ConvStat.Dat", "0");
+    const std::string blanks = "head -c 640M /dev/zero | tr '\\0' ' '";
+    ASSERT_TRUE(RunUnix("cd '" + folder + "' && { " + blanks + "; cat head; " + blanks +
+                        "; cat tail; } > ConvData.Dat && rm head tail"));
+    m_program = std::make_unique<Program>(m_workspace, m_programPath);
+    ASSERT_TRUE(WaitUntil([&] { return (m_main = m_program->MainWindow()) != nullptr; }, 20000ms));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(m_main) != FALSE; }, 20000ms))
+        << (m_program->MessageBoxCount() > 0 ? "a message box instead" : "");
+    EXPECT_EQ(ComboItems(Control(IDC_CATEGORY)),
+              (std::vector<std::string>{"Length", "Temperature"}));
+    EXPECT_EQ(ComboItems(Control(IDC_FROM_UNIT)),
+              (std::vector<std::string>{"metre (m)", "foot (ft)"}));
+    EXPECT_EQ(Exit(), std::optional<DWORD>(0));
+}
+
 TEST_F(HostileFiles, AHugeStateFileGivesItsModeAndIsWrittenBackSmall) {
     m_workspace.Write("ConvData.Dat", SmallCatalogue());
     m_workspace.Write("ConvStat.Dat", "1");

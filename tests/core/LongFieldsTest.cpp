@@ -1,0 +1,227 @@
+// Fields of any length from a file: white space anywhere, and digit runs far longer than a
+// chunk, read in constant memory (nothing before the field at hand is kept) and linear time
+// (a number cut by a chunk's end is read on where it stopped). The bytes are generated as the
+// reader asks for them, so a test of 64 MiB costs no 64 MiB of memory.
+
+#include "catalogue/Loader.h"
+#include "catalogue/NumberSyntax.h"
+#include "catalogue/TokenReader.h"
+#include "tests/core/Pieces.h"
+#include "tests/core/SampleCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <vector>
+
+namespace mx {
+namespace {
+
+constexpr std::uint64_t kLong = std::uint64_t{64} << 20;
+
+// Texts and long runs of one byte, one after another, delivered in pieces of at most 64 KiB.
+class Generated final : public ChunkSource {
+public:
+    struct Part {
+        std::string text;
+        std::uint64_t repeat = 1; // of the text, which is then one byte
+    };
+    explicit Generated(std::vector<Part> parts) : parts_(std::move(parts)) {}
+
+    std::uint64_t Size() const {
+        std::uint64_t size = 0;
+        for (const Part& p : parts_) {
+            size += p.text.size() * p.repeat;
+        }
+        return size;
+    }
+    std::size_t Read(char* buffer, std::size_t size) override {
+        size = std::min<std::size_t>(size, 1 << 16);
+        std::size_t given = 0;
+        while (given < size && part_ < parts_.size()) {
+            const Part& p = parts_[part_];
+            const std::uint64_t total = p.text.size() * p.repeat;
+            const auto n =
+                static_cast<std::size_t>(std::min<std::uint64_t>(size - given, total - at_));
+            for (std::size_t i = 0; i < n; ++i) {
+                buffer[given + i] = p.text[static_cast<std::size_t>((at_ + i) % p.text.size())];
+            }
+            given += n;
+            at_ += n;
+            if (at_ == total) {
+                ++part_;
+                at_ = 0;
+            }
+        }
+        return given;
+    }
+
+private:
+    std::vector<Part> parts_;
+    std::size_t part_ = 0;
+    std::uint64_t at_ = 0;
+};
+
+std::string Dump(const LoadResult& result) {
+    if (!result.ok()) {
+        return "failed: " + std::string(LoadErrorMessage(result.failure->error));
+    }
+    std::ostringstream out;
+    out << result.catalogue.categories.size() << ' ' << result.catalogue.defaultCategory << '\n';
+    for (const Category& c : result.catalogue.categories) {
+        out << '[' << c.name << "] " << c.unitCount << ' ' << c.defaultUnit << '\n';
+        for (const Unit& u : c.units) {
+            out << "  [" << u.display << "] " << std::bit_cast<std::uint32_t>(u.factor) << ' '
+                << std::bit_cast<std::uint32_t>(u.offset) << '\n';
+        }
+    }
+    return out.str();
+}
+
+LoadResult Load(std::vector<Generated::Part> parts) {
+    Generated source(std::move(parts));
+    return LoadCatalogueChunks(source, source.Size());
+}
+
+// 64 MiB of white space at every kind of place between two fields: the same catalogue.
+TEST(LongFields, WhiteSpaceOfAnyLengthAnywhere) {
+    const std::string sample(test::kSampleCatalogue);
+    const std::string expected = Dump(LoadCatalogueText(sample));
+    // Places: before the header, inside it, before a category token, between a unit's name and
+    // its symbol, between its factor and offset, after the last unit.
+    for (const std::size_t at : {std::size_t{0}, sample.find(' '), sample.find("@Temp"),
+                                 sample.find(" km"), sample.find(" 255.3722"), sample.size()}) {
+        const LoadResult result =
+            Load({{sample.substr(0, at)}, {" \n\t", kLong / 3}, {sample.substr(at)}});
+        EXPECT_EQ(Dump(result), expected) << "white space at " << at;
+    }
+}
+
+struct LongNumber {
+    const char* name;
+    std::vector<Generated::Part> factor; // the text of the first unit's factor
+    const char* same;                    // a short text of the same number, or null for a failure
+};
+
+std::vector<LongNumber> LongNumbers() {
+    return {
+        {"OneAndZerosShiftedBack", {{"1"}, {"0", kLong}, {"e-67108864"}}, "1"},
+        {"ZerosAfterThePointThenOne", {{"0."}, {"0", kLong}, {"1e67108865"}}, "1"},
+        {"LeadingZeros", {{"-"}, {"0", kLong}, {"2.5"}}, "-2.5"},
+        {"Thirds", {{"0."}, {"3", kLong}}, "0.333333333333333333333333333333"},
+        {"ManyIntegerDigits", {{"1"}, {"0", 40}, {"."}, {"9", kLong}}, "1e40"},
+        {"BeyondTheRange", {{"7"}, {"1", kLong}}, "1e39"},
+        {"BelowTheRange", {{"0."}, {"0", 60}, {"7", kLong}}, "0"},
+        {"ExponentDigits", {{"1e"}, {"0", kLong}, {"3"}}, "1000"},
+        {"HugeExponent", {{"1e"}, {"9", kLong}}, "1e39"},
+        {"HugeNegativeExponent", {{"1e-"}, {"9", kLong}}, "0"},
+        {"ExponentWithoutDigits", {{"1"}, {"0", kLong}, {"e+ 0"}}, nullptr},
+    };
+}
+
+class LongDigitRuns : public ::testing::TestWithParam<LongNumber> {};
+
+TEST_P(LongDigitRuns, AreReadInFullInConstantMemory) {
+    const LongNumber& c = GetParam();
+    std::vector<Generated::Part> parts = {{"1 0 @L 2 0 metre m "}};
+    parts.insert(parts.end(), c.factor.begin(), c.factor.end());
+    parts.push_back({" 0 foot ft 0.3048 0"});
+    const LoadResult result = Load(parts);
+    if (c.same == nullptr) {
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.failure->error, LoadError::BadFile);
+        return;
+    }
+    ASSERT_TRUE(result.ok()) << result.failure->detail;
+    const auto& units = result.catalogue.categories[0].units;
+    ASSERT_EQ(units.size(), 2u);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(units[0].factor),
+              std::bit_cast<std::uint32_t>(NearestFloat(c.same)));
+    EXPECT_EQ(units[1].display, "foot (ft)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, LongDigitRuns, ::testing::ValuesIn(LongNumbers()),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(LongFields, LongIntegersAreReadOrRefused) {
+    const LoadResult zeros = Load({{"2 "}, {"0", kLong}, {"1 @a 0 0 @b 0 0"}});
+    ASSERT_TRUE(zeros.ok()) << zeros.failure->detail;
+    EXPECT_EQ(zeros.catalogue.defaultCategory, 1);
+    const LoadResult hex = Load({{"1 0 @a 0x"}, {"0", kLong}, {"0 0"}});
+    ASSERT_TRUE(hex.ok());
+    const LoadResult tooLarge = Load({{"1 0 @a "}, {"7", kLong}, {" 0"}});
+    ASSERT_FALSE(tooLarge.ok());
+    EXPECT_EQ(tooLarge.failure->error, LoadError::BadFile);
+}
+
+// However long the number, its bytes are looked at again at most once, for the chunk in which
+// it began: read on, not read again from its start at every chunk.
+TEST(LongFields, ALongNumberIsNotReadAgainAtEveryChunk) {
+    Generated source({{"  1"}, {"0", kLong}, {"e-67108864 7"}});
+    TokenReader in(source, source.Size());
+    float value = 0;
+    ASSERT_EQ(in.ReadNumber(value), FieldStatus::Ok);
+    EXPECT_EQ(value, 1.0f);
+    EXPECT_LE(in.Rescanned(), std::uint64_t{1} << 16);
+    std::int32_t seven = 0;
+    ASSERT_EQ(in.ReadInteger(seven), FieldStatus::Ok);
+    EXPECT_EQ(seven, 7);
+}
+
+// The number read on past a chunk's end is the number read at once: random digit strings of
+// every length up to a few thousand digits, and the points halfway between two floats with a
+// digit more or less.
+TEST(LongFields, ANumberCutByAChunkIsTheSameNumber) {
+    std::mt19937 random(2027);
+    std::vector<std::string> numbers;
+    for (int i = 0; i < 400; ++i) {
+        std::string n = random() % 2 ? "-" : "";
+        const std::size_t digits = 1 + random() % 3000;
+        const std::size_t point = random() % (digits + 1);
+        for (std::size_t d = 0; d < digits; ++d) {
+            if (d == point) {
+                n.push_back('.');
+            }
+            n.push_back(
+                static_cast<char>('0' + (d < point / 2 && random() % 3 ? 0 : random() % 10)));
+        }
+        if (random() % 2) {
+            n += "e" +
+                 std::to_string(static_cast<int>(random() % 120) - 60 - static_cast<int>(point));
+        }
+        numbers.push_back(n);
+    }
+    for (int i = 0; i < 200; ++i) {
+        const float f = std::bit_cast<float>(static_cast<std::uint32_t>(random() % 0x7F7FFFFFu));
+        const double halfway =
+            (static_cast<double>(f) +
+             static_cast<double>(std::nextafter(f, std::numeric_limits<float>::infinity()))) /
+            2;
+        char text[1200];
+        std::snprintf(text, sizeof text, "%.900e", halfway); // exact: glibc prints every digit
+        std::string exact(text);
+        const std::size_t e = exact.find('e');
+        numbers.push_back(exact);
+        numbers.push_back(exact.substr(0, e) + "0000000001" + exact.substr(e));
+        std::string less = exact;
+        less.erase(e - 1, 1);
+        numbers.push_back(less);
+    }
+    for (const std::string& n : numbers) {
+        const std::string text = "1 0 @a 1 0 u u " + n + " 0";
+        test::Pieces pieces(text, 7);
+        const LoadResult chunked = LoadCatalogueChunks(pieces, text.size());
+        ASSERT_TRUE(chunked.ok()) << n;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(chunked.catalogue.categories[0].units[0].factor),
+                  std::bit_cast<std::uint32_t>(NearestFloat(n)))
+            << n;
+    }
+}
+
+} // namespace
+} // namespace mx
