@@ -1,11 +1,17 @@
 // The clipboard's text (CF_TEXT), opened with an owner window for the object's lifetime.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "platform/Wnd.h"
 
 namespace mfx {
+
+// The most of a clipboard's text that the program reads: far more than any rule looks at (a
+// quantity is a few dozen bytes), so that a huge text on the clipboard costs neither the time
+// nor the memory of reading it at every paste.
+inline constexpr std::size_t kClipboardTextLimit = 64 * 1024;
 
 BOOL IsClipboardFormatAvailable(UINT format);
 
@@ -25,8 +31,8 @@ public:
 
     // GetClipboardData(CF_TEXT) and GlobalLock: the clipboard's text up to the block's first
     // NUL, or the whole block when it holds no NUL (the view never reaches past the block's
-    // size); empty when there is no text. The block stays the clipboard's; the view is valid
-    // while this object lives.
+    // size), and at most kClipboardTextLimit bytes; empty when there is no text. The block stays
+    // the clipboard's; the view is valid while this object lives.
     std::string_view LockText();
 
     // EmptyClipboard: removes the contents and makes the owner the clipboard's owner.

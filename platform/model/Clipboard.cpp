@@ -86,7 +86,7 @@ std::string_view CClipboard::LockText() {
     }
     Locks()[this] = block;
     m_lockedBlock = block.get();
-    return TextOf(*block);
+    return TextOf(*block).substr(0, kClipboardTextLimit);
 }
 
 BOOL CClipboard::Empty() {

@@ -6,7 +6,7 @@
 // there is text and then takes it, and both get the same fetch. On X the fetch has a deadline:
 // QClipboard waits up to five seconds for an owner that does not answer, and nothing can
 // shorten that wait, so the text is read on an X connection of our own, and an owner that does
-// not answer in time has no text.
+// not answer in time has no text. Only the first kClipboardTextLimit bytes are ever asked for.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -21,6 +21,7 @@
 #include <string_view>
 #include <xcb/xcb.h>
 
+#include "platform/Clipboard.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
 #include "platform/qt/Xcb_qt.h"
@@ -156,7 +157,7 @@ std::optional<QString> ReadSelection(Clock::time_point deadline) {
             const XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
                 c,
                 xcb_get_property(c, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0,
-                                 UINT32_MAX / 4),
+                                 kClipboardTextLimit / 4),
                 nullptr));
             if (reply == nullptr) {
                 return std::nullopt;
@@ -168,8 +169,10 @@ std::optional<QString> ReadSelection(Clock::time_point deadline) {
             const int length = xcb_get_property_value_length(reply.get());
             bytes.append(static_cast<const char*>(xcb_get_property_value(reply.get())), length);
             type = length > 0 ? reply->type : type;
-            // The whole text at once, or an incremental transfer's empty last part.
-            if (!incremental || length == 0) {
+            // The whole text at once, an incremental transfer's empty last part, or as much as
+            // the program reads (the rest goes with the connection).
+            if (!incremental || length == 0 || bytes.size() >= qsizetype{kClipboardTextLimit}) {
+                bytes.truncate(static_cast<qsizetype>(kClipboardTextLimit));
                 return type == utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
             }
         }
@@ -219,7 +222,7 @@ std::optional<QString> Fetch(QClipboard& clipboard) {
     if (data == nullptr || !data->hasText()) {
         return std::nullopt;
     }
-    return data->text();
+    return data->text().left(static_cast<qsizetype>(kClipboardTextLimit));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The clipboard's text through global memory blocks, as the system hands them over.
 #include "platform/win32/Win32.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Clipboard.h"
@@ -46,7 +47,7 @@ std::string_view CClipboard::LockText() {
     }
     m_lockedBlock = block;
     // Another program's block need not end in a NUL: never read past its size.
-    const SIZE_T size = ::GlobalSize(block);
+    const SIZE_T size = std::min<SIZE_T>(::GlobalSize(block), kClipboardTextLimit);
     const void* nul = std::memchr(text, '\0', size);
     const std::size_t length =
         nul != nullptr ? static_cast<std::size_t>(static_cast<const char*>(nul) - text) : size;

@@ -1,5 +1,6 @@
 // Quantities taken from the clipboard (the Paste button, and by themselves when the window is
 // shown, minimized or restored) and the result handed to it by Copy.
+#include "platform/Clipboard.h"
 #include "tests/ui/ConverterFixture.h"
 
 namespace mx::test {
@@ -27,6 +28,21 @@ TEST_F(Clipboard, PastingResetsTheTargetUnitWhereTypingKeepsIt) {
     EXPECT_EQ(hl::Selection(Ctl(IDC_INPUT)), (std::pair<int, int>{0, 1}));
     EXPECT_FALSE(hl::State().clipboardOpen);
     EXPECT_EQ(ClipboardBlock(), std::string("1 in", 5)); // read, never changed
+}
+
+// 200 MB of digits on the clipboard cost a paste no more than its first 64 KiB: no rule reads
+// further than a few dozen bytes.
+TEST_F(Clipboard, AHugeTextIsReadOnlyAsFarAsTheLimit) {
+    const std::string huge = "5 km" + std::string(std::size_t{4} << 20, ' ');
+    hl::SetClipboardText(huge);
+    {
+        mfx::CClipboard clipboard(*dlg);
+        ASSERT_TRUE(clipboard.IsOpen());
+        EXPECT_EQ(clipboard.LockText().size(), mfx::kClipboardTextLimit);
+    }
+    ASSERT_TRUE(Click(IDC_PASTE));
+    EXPECT_EQ(Input(), "5");
+    EXPECT_EQ(Selections()[1], kKilometre);
 }
 
 struct PasteCase {
