@@ -16,6 +16,7 @@
 #include "platform/qt/Session_qt.h"
 #include "platform/qt/TestHooks_qt.h"
 #include "platform/qt/Text_qt.h"
+#include "platform/qt/TrayWatch_qt.h"
 #include "platform/qt/View_qt.h"
 
 namespace mfx::qt {
@@ -54,6 +55,9 @@ void Pressed(const Key& key, QSystemTrayIcon::ActivationReason reason) {
             },
             Qt::QueuedConnection);
     } else if (mouse != 0) {
+        if (mouse == WM_LBUTTONDOWN) {
+            BeforeTrayPress(hwnd);
+        }
         model::SendTrayMouse(id, mouse, hwnd);
     }
 }
@@ -101,6 +105,7 @@ void QtView::TrayCalled(DWORD message, const NOTIFYICONDATA& given, BOOL result)
     icon->setToolTip(
         ToQString(std::string_view(record->szTip, static_cast<std::size_t>(end - record->szTip))));
     icon->show();
+    WatchTray();
 }
 
 void QtView::TrayRemoved(HWND hwnd, UINT id) {

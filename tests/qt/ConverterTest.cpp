@@ -11,7 +11,9 @@
 #include <iterator>
 
 #include "platform/Styles.h"
+#include "platform/qt/Session_qt.h"
 #include "platform/qt/Text_qt.h"
+#include "platform/qt/TrayWatch_qt.h"
 #include "resources/resource.h"
 #include "tests/qt/QtProgram.h"
 
@@ -189,6 +191,51 @@ TEST_F(ConverterTest, ComingBackFromTheTrayTakesTheClipboardsQuantity) {
     EXPECT_EQ(Text(IDC_INPUT), "12.5");
     EXPECT_EQ(Text(IDC_CATEGORY), "Length");
     EXPECT_EQ(Text(IDC_OUTPUT), "12500");
+}
+
+// The notification area goes away (the panel restarts or is ended) while the window is in it.
+TEST_F(ConverterTest, ATrayThatGoesAwayLeavesTheWindowMinimizedUntilItComesBack) {
+    QTest::mouseClick(Control<QPushButton>(IDC_TRAY), Qt::LeftButton);
+    ASSERT_FALSE(Window()->isVisible());
+
+    mfx::qt::SetTrayAvailabilityForTesting(false);
+    mfx::qt::CheckTrayNow();
+    EXPECT_TRUE(m_dlg->IsWindowVisible());
+    EXPECT_TRUE(m_dlg->IsIconic());
+    EXPECT_TRUE(WaitFor([&] { return Window()->isMinimized(); }));
+    EXPECT_NE(mfx::qt::testing::TrayIconOf(m_dlg->m_hWnd, 1), nullptr) << "kept for a tray";
+
+    // A tray again: the window goes back behind its icon, and the icon brings it back shown.
+    mfx::qt::SetTrayAvailabilityForTesting(true);
+    mfx::qt::CheckTrayNow();
+    EXPECT_FALSE(m_dlg->IsWindowVisible());
+    EXPECT_FALSE(Window()->isVisible());
+    QSystemTrayIcon* icon = mfx::qt::testing::TrayIconOf(m_dlg->m_hWnd, 1);
+    ASSERT_NE(icon, nullptr);
+    Q_EMIT icon->activated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(m_dlg->IsWindowVisible());
+    EXPECT_FALSE(m_dlg->IsIconic());
+    EXPECT_TRUE(WaitFor([&] { return Window()->isVisible() && !Window()->isMinimized(); }));
+    EXPECT_EQ(mfx::qt::testing::TrayIconOf(m_dlg->m_hWnd, 1), nullptr);
+}
+
+TEST_F(ConverterTest, AWindowRestoredWhileThereIsNoTrayIsOutOfTheTray) {
+    QTest::mouseClick(Control<QPushButton>(IDC_TRAY), Qt::LeftButton);
+    mfx::qt::SetTrayAvailabilityForTesting(false);
+    mfx::qt::CheckTrayNow();
+    ASSERT_TRUE(m_dlg->IsIconic());
+
+    m_dlg->ShowWindow(SW_RESTORE); // as the taskbar restores it
+    mfx::qt::CheckTrayNow();
+    EXPECT_EQ(mfx::qt::testing::TrayIconOf(m_dlg->m_hWnd, 1), nullptr);
+    mfx::qt::SetTrayAvailabilityForTesting(true);
+    mfx::qt::CheckTrayNow();
+    EXPECT_TRUE(m_dlg->IsWindowVisible());
+    EXPECT_FALSE(m_dlg->IsIconic());
+    // Out of the tray, so Put to tray works again.
+    QTest::mouseClick(Control<QPushButton>(IDC_TRAY), Qt::LeftButton);
+    EXPECT_FALSE(m_dlg->IsWindowVisible());
+    EXPECT_NE(mfx::qt::testing::TrayIconOf(m_dlg->m_hWnd, 1), nullptr);
 }
 
 TEST_F(ConverterTest, MinimizingAndRestoringEachTakeTheClipboard) {
