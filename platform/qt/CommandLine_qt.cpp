@@ -4,8 +4,43 @@
 #include <QFileInfo>
 #include <QList>
 #include <QStringList>
+#include <string_view>
 
 namespace mfx {
+
+namespace {
+
+// The value of an option as the bytes given on the line: Qt decodes every argument as UTF-8
+// (or the locale's set), which turns bytes that are no such text into U+FFFD, so a path named
+// by other bytes would become another path. The last occurrence counts, as in Qt's value():
+// "--name VALUE", "--name=VALUE", and the single-dash forms of a word; "--" ends the options.
+std::optional<std::string> ValueAsGiven(int argc, const char* const* argv,
+                                        const CommandOption& option) {
+    std::optional<std::string> value;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") {
+            break;
+        }
+        for (const std::string& name : option.names) {
+            for (const std::string_view dashes : {"--", "-"}) {
+                if (!argument.starts_with(dashes) ||
+                    argument.substr(dashes.size(), name.size()) != name) {
+                    continue;
+                }
+                const std::string_view rest = argument.substr(dashes.size() + name.size());
+                if (rest.empty() && i + 1 < argc) {
+                    value = argv[++i];
+                } else if (rest.starts_with('=')) {
+                    value = std::string(rest.substr(1));
+                }
+            }
+        }
+    }
+    return value;
+}
+
+} // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
                                    const CommandLineSyntax& syntax) {
@@ -40,9 +75,16 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv,
         if (!parser.isSet(option)) {
             continue;
         }
-        auto& value = result.values[static_cast<std::size_t>(i)];
-        value = option.valueName().isEmpty() ? std::string()
-                                             : parser.value(option).toLocal8Bit().toStdString();
+        const auto at = static_cast<std::size_t>(i);
+        auto& value = result.values[at];
+        if (option.valueName().isEmpty()) {
+            value = std::string();
+            continue;
+        }
+        value = ValueAsGiven(argc, argv, syntax.options[at]);
+        if (!value) {
+            value = parser.value(option).toLocal8Bit().toStdString();
+        }
     }
     for (const QString& argument : parser.positionalArguments()) {
         result.positional.push_back(argument.toStdString());
