@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace mx::desktop {
@@ -22,29 +25,111 @@ bool Present(const fs::path& path) {
     return fs::symlink_status(path, ec).type() != fs::file_type::not_found && !ec;
 }
 
-// Copies source to target unless target exists: copied to a temporary name in target's folder
-// first and linked to its name, so that neither an interrupted copy nor a file made meanwhile
-// is taken for or replaced by ours.
+// A file descriptor closed with its owner.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) {
+            close(fd);
+        }
+    }
+};
+
+// Every byte of source into the file open for writing at into; the failure names the file it
+// belongs to: the installed source (missing, unreadable) or the data folder's new file (a full
+// disk, a quota).
+std::optional<std::string> CopyContent(const fs::path& source, int into, const fs::path& target) {
+    const Descriptor from{open(source.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (from.fd < 0) {
+        return Quoted(source) + ": " + std::strerror(errno);
+    }
+    std::array<char, 1 << 16> buffer{};
+    for (;;) {
+        const ssize_t got = read(from.fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return Quoted(source) + ": " + std::strerror(errno);
+        }
+        if (got == 0) {
+            break;
+        }
+        for (ssize_t written = 0; written < got;) {
+            const ssize_t put =
+                write(into, buffer.data() + written, static_cast<std::size_t>(got - written));
+            if (put < 0 && errno == EINTR) {
+                continue;
+            }
+            if (put < 0) {
+                return Quoted(target) + ": " + std::strerror(errno);
+            }
+            written += put;
+        }
+    }
+    if (fsync(into) != 0 && errno != EINVAL) {
+        return Quoted(target) + ": " + std::strerror(errno);
+    }
+    return std::nullopt;
+}
+
+// The names of the temporary files that earlier versions made beside target (".NAME.XXXXXX").
+bool IsLeftoverOf(const std::string& name, const fs::path& target) {
+    const std::string prefix = "." + target.filename().string() + ".";
+    return name.size() == prefix.size() + 6 && name.starts_with(prefix);
+}
+
+// Temporary files that an interrupted copy of an earlier version left behind go, once they
+// are old enough that no copy running now can own them.
+void RemoveLeftovers(const fs::path& target) {
+    std::error_code ec;
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(target.parent_path(), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        if (IsLeftoverOf(it->path().filename().string(), target) &&
+            it->symlink_status(ec).type() == fs::file_type::regular &&
+            now - fs::last_write_time(it->path(), ec) > std::chrono::minutes(10)) {
+            fs::remove(it->path(), ec);
+        }
+    }
+}
+
+// Copies source to target unless target exists: copied into a file without a name in target's
+// folder (O_TMPFILE), which only gets target's name once it is whole, so that neither an
+// interrupted copy (killed, a full disk) nor a file made meanwhile is taken for or replaced by
+// ours, and a copy that ends half way leaves nothing behind. A file system without such files
+// gets a temporary name instead, removed on every path the process survives.
 std::optional<std::string> CopyIfAbsent(const fs::path& source, const fs::path& target) {
     if (Present(target)) {
         return std::nullopt;
     }
-    std::string temporary =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        return std::string(std::strerror(errno));
+    RemoveLeftovers(target);
+    const fs::path folder = target.parent_path();
+    Descriptor file{open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644)};
+    std::string temporary;
+    if (file.fd < 0) {
+        temporary = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+        file.fd = mkostemp(temporary.data(), O_CLOEXEC);
+        if (file.fd < 0) {
+            return Quoted(folder) + ": " + std::strerror(errno);
+        }
+        fchmod(file.fd, 0644);
     }
-    close(fd);
-    std::error_code ec;
-    fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, ec);
-    std::optional<std::string> error;
-    if (ec) {
-        error = Quoted(source) + ": " + ec.message();
-    } else if (link(temporary.c_str(), target.c_str()) != 0 && errno != EEXIST) {
-        error = std::string(std::strerror(errno));
+    std::optional<std::string> error = CopyContent(source, file.fd, target);
+    if (!error) {
+        // A file without a name is linked through its /proc entry (linkat's AT_EMPTY_PATH
+        // would need a capability).
+        const std::string from =
+            temporary.empty() ? "/proc/self/fd/" + std::to_string(file.fd) : temporary;
+        const int flags = temporary.empty() ? AT_SYMLINK_FOLLOW : 0;
+        if (linkat(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), flags) != 0 &&
+            errno != EEXIST) {
+            error = Quoted(target) + ": " + std::strerror(errno);
+        }
     }
-    unlink(temporary.c_str());
+    if (!temporary.empty()) {
+        unlink(temporary.c_str());
+    }
     return error;
 }
 

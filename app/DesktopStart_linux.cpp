@@ -60,6 +60,9 @@ std::optional<int> PrepareStart(int argc, const char* const* argv) {
 
     std::filesystem::path folder;
     if (line.dataDir) {
+        if (line.dataDir->empty()) {
+            return NoDataFolder("--data-dir names no folder (the path given is empty)");
+        }
         folder = *line.dataDir;
     } else {
         folder = UserDataFolder();

@@ -1,10 +1,15 @@
 // The data folder of the Linux program, on the real file system: where it is, how a new one is
 // filled from the installed folder, and that nothing of the user's is ever replaced.
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <signal.h>
 #include <string>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/DataFolder_linux.h"
@@ -246,6 +251,53 @@ TEST_F(FillDataFolderTest, UnwritableFolderIsReported) {
     EXPECT_NE(error->find("cannot fill the data folder '" + User().string() + "'"),
               std::string::npos)
         << *error;
+}
+
+// Killed while it copies (the installed catalogue is a FIFO that stops half way): nothing but
+// the files already whole is left in the folder, no temporary file for good.
+TEST_F(FillDataFolderTest, ACopyKilledHalfWayLeavesNoFileBehind) {
+    fs::remove(Installed() / "ConvData.Dat");
+    ASSERT_EQ(mkfifo((Installed() / "ConvData.Dat").c_str(), 0644), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        Fill();
+        _exit(0);
+    }
+    const int writer = open((Installed() / "ConvData.Dat").c_str(), O_WRONLY);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(write(writer, "1 0 @Length 1 0", 15), 15);
+    usleep(100 * 1000);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(writer);
+    EXPECT_EQ(UserFiles(), (std::vector<std::string>{"ConvStat.Dat"}));
+}
+
+TEST_F(FillDataFolderTest, OldLeftoversOfAnInterruptedCopyGo) {
+    fs::create_directories(User());
+    WriteUser(".ConvData.Dat.a1B2c3", "half");
+    fs::last_write_time(User() / ".ConvData.Dat.a1B2c3",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+    WriteUser(".ConvData.Dat.d4E5f6", "being written now");
+    EXPECT_EQ(Fill(), std::nullopt);
+    EXPECT_EQ(UserFiles(),
+              (std::vector<std::string>{".ConvData.Dat.d4E5f6", "ConvData.Dat", "ConvStat.Dat"}));
+}
+
+// A full disk is the data folder's failure, not the installed file's (root only: a tmpfs).
+TEST_F(FillDataFolderTest, AFullDiskIsReportedAsTheDataFoldersFailure) {
+    fs::create_directories(User());
+    if (mount("tmpfs", User().c_str(), "tmpfs", 0, "size=16k") != 0) {
+        GTEST_SKIP() << "cannot mount a tmpfs here (needs root)";
+    }
+    m_root.Write("share/ConvData.Dat", std::string(std::size_t{256} << 10, ' ') + "0 0");
+    const auto error = Fill();
+    umount(User().c_str());
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("'" + (User() / "ConvData.Dat").string() + "': No space left on device"),
+              std::string::npos)
+        << *error;
+    EXPECT_EQ(error->find((Installed() / "ConvData.Dat").string()), std::string::npos) << *error;
 }
 
 TEST(EnterDataFolderTest, MakesTheFolderTheWorkingFolderOrNamesIt) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "app/CommandLine_linux.h"
 #include "app/DesktopStart_linux.h"
 #include "tests/core/TempFolder.h"
 
@@ -26,6 +27,14 @@ TEST(DesktopStartTest, HelpVersionAndBadLinesEndBeforeTheWindowWithTheirStatus) 
     EXPECT_EQ(Start({"--bogus"}), 2);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "mensuratrix: Unknown option 'bogus'.\nTry 'mensuratrix --help'.\n");
+}
+
+TEST(DesktopStartTest, AnEmptyDataDirIsNamedAsTheCause) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Start({"--data-dir", ""}), std::optional<int>(kExitNoDataFolder));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("--data-dir names no folder"), std::string::npos) << said;
+    EXPECT_EQ(said.find("home"), std::string::npos) << said;
 }
 
 TEST(DesktopStartTest, DataDirBecomesTheWorkingFolderAndTheWindowsGetTheEntrysName) {
