@@ -83,6 +83,7 @@ int CConverterDlg::OnCreate(LPCREATESTRUCT /*lpCreateStruct*/) {
 
 BOOL CConverterDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    NameControls();
 
     if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
         const std::string aboutItem = LoadString(IDS_ABOUTBOX);

@@ -92,6 +92,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The names a screen reader speaks for the fields and lists (AccessibleNames.cpp).
+    void NameControls();
     std::span<const mx::Category> Categories() const;
     // Selects the entry that the text typed into the list chooses (EntryForTypedText), the text
     // and its selection left as typed; when the text chooses none, the entry at keep is

@@ -1,7 +1,9 @@
 #include "ui/TableDlg.h"
 
 #include <algorithm>
+#include <string>
 
+#include "platform/Accessible.h"
 #include "resources/resource.h"
 #include "tables/ReferenceTables.h"
 #include "ui/OwnCopy.h"
@@ -17,7 +19,8 @@ template <std::size_t N> constexpr std::array<char, N> Blanks() {
 }
 } // namespace
 
-CTableDlg::CTableDlg(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent) {}
+CTableDlg::CTableDlg(UINT nIDTemplate, std::string_view columns, CWnd* pParent)
+    : CDialog(nIDTemplate, pParent), m_columns(columns) {}
 
 INT_PTR CTableDlg::ShowTable(std::string_view text, std::string_view title) {
     m_text = text;
@@ -32,6 +35,9 @@ void CTableDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CTableDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText(m_title);
+    // The headings above the list are texts of their own: the list says what its columns are.
+    SetAccessibleName(m_lbTable, m_title);
+    SetAccessibleDescription(m_lbTable, "Columns: " + std::string(m_columns));
     for (const std::string_view row : mx::SplitTableText(m_text)) {
         m_lbTable.AddString(row);
     }
@@ -54,7 +60,8 @@ void CTableDlg::CopySelectedValue(std::span<char> copyBuffer, ValueRule valueOf)
 
 std::array<char, 103> CConstantsDlg::s_copyBuffer = Blanks<103>();
 
-CConstantsDlg::CConstantsDlg(CWnd* pParent) : CTableDlg(IDD_CONSTANTS, pParent) {}
+CConstantsDlg::CConstantsDlg(CWnd* pParent)
+    : CTableDlg(IDD_CONSTANTS, "Name, Symbol, Value, Unit", pParent) {}
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CConstantsDlg, CTableDlg)
@@ -68,7 +75,8 @@ void CConstantsDlg::OnCopy() {
 
 std::array<char, 83> CPrefixesDlg::s_copyBuffer = Blanks<83>();
 
-CPrefixesDlg::CPrefixesDlg(CWnd* pParent) : CTableDlg(IDD_PREFIXES, pParent) {}
+CPrefixesDlg::CPrefixesDlg(CWnd* pParent)
+    : CTableDlg(IDD_PREFIXES, "Prefix, Symbol, Value", pParent) {}
 
 // clang-format off
 BEGIN_MESSAGE_MAP(CPrefixesDlg, CTableDlg)

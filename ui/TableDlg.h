@@ -16,7 +16,8 @@ public:
     virtual mfx::INT_PTR ShowTable(std::string_view text, std::string_view title);
 
 protected:
-    CTableDlg(mfx::UINT nIDTemplate, mfx::CWnd* pParent);
+    // columns: the headings above the list, as a screen reader reads them out.
+    CTableDlg(mfx::UINT nIDTemplate, std::string_view columns, mfx::CWnd* pParent);
 
     void DoDataExchange(mfx::CDataExchange* pDX) override;
     mfx::BOOL OnInitDialog() override;
@@ -28,6 +29,7 @@ protected:
     // Set by ShowTable before the window exists; both texts are the caller's.
     std::string_view m_title;
     std::string_view m_text;
+    std::string_view m_columns;
     mfx::CListBox m_lbTable;
 };
 

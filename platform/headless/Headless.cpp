@@ -1,6 +1,7 @@
 // The test interface of the headless backend: the model with a view that shows nothing and
 // records what the program asked of the platform, and the queries of the model's records.
 #include "platform/headless/Headless.h"
+#include "platform/headless/Accessible_headless.h"
 
 #include <algorithm>
 #include <deque>
@@ -169,6 +170,7 @@ void Reset() {
     }
     w = World{};
     static_cast<Services&>(TheServices()) = Services{};
+    ResetAccessible();
     ++ClipboardSequenceCount();
 }
 

@@ -3,8 +3,10 @@
 // and the tray icon's menu on QMenu. The check marks and the grayed state are the records'.
 #include <QAction>
 #include <QCursor>
+#include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <algorithm>
 
 #include "platform/Styles.h"
@@ -62,6 +64,32 @@ UINT ChooseFromPopup(const MenuHandle& menu, QWidget* parent, QPoint at) {
     return chosen;
 }
 
+// Keeps the bar `right` over the right end of `bar`, whatever size the bar is given.
+void KeepAtRightEnd(QMenuBar& right, QMenuBar& bar) {
+    class Follower : public QObject {
+    public:
+        Follower(QMenuBar& right, QMenuBar& bar) : QObject(&bar), m_right(&right) {
+            bar.installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            const auto type = event->type();
+            if (m_right != nullptr && (type == QEvent::Resize || type == QEvent::Move)) {
+                const QRect box = static_cast<QWidget*>(watched)->geometry();
+                const int width = m_right->sizeHint().width();
+                m_right->setGeometry(box.right() + 1 - width, box.top(), width, box.height());
+                m_right->raise();
+            }
+            return false;
+        }
+
+    private:
+        QPointer<QMenuBar> m_right;
+    };
+    new Follower(right, bar); // owned by the bar
+}
+
 } // namespace
 
 QList<QAction*> MenuCommands(const QMenuBar& bar) {
@@ -80,10 +108,16 @@ QMenuBar* QtView::BuildMenuBar(HWND top, const MenuHandle& menu, QWidget& parent
     const auto split = static_cast<std::size_t>(help - menu.items.begin());
     AddItems(*bar, menu.items, 0, split);
     if (split < menu.items.size()) {
-        auto* right = new QMenuBar(bar); // owned by the menu bar
+        // A bar of its own at the right end, beside the bar rather than its corner widget: a
+        // screen reader sees a corner widget's items nowhere.
+        auto* right = new QMenuBar(&parent); // owned by the dialog's widget
         right->setNativeMenuBar(false);
         AddItems(*right, menu.items, split, menu.items.size());
-        bar->setCornerWidget(right, Qt::TopRightCorner);
+        // Its commands belong to the bar, which finds them with its own (MenuCommands).
+        for (QAction* action : right->actions()) {
+            action->setParent(bar);
+        }
+        KeepAtRightEnd(*right, *bar);
     }
     for (QAction* action : MenuCommands(*bar)) {
         QObject::connect(action, &QAction::triggered, action, [top, id = action->data().toUInt()] {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/win32/Accessible_win.h"
 #include "platform/win32/DroppedList.h"
 #include "platform/win32/ListRedraw.h"
 #include "platform/win32/Placement.h"
@@ -61,6 +62,7 @@ std::unordered_map<::HWND, ::WNDPROC>& Originals() {
             const ListRedrawPause pause(hWnd);
             result = DispatchMessageTo(wnd, message, wParam, lParam);
         }
+        SilenceIcons(hWnd);
         CentreIfUnplaced(hWnd, before);
         return result;
     }
