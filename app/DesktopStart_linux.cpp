@@ -7,6 +7,7 @@
 #include "app/CommandLine_linux.h"
 #include "app/DataFolder_linux.h"
 #include "platform/ProgramStart.h"
+#include "platform/SingleInstance.h"
 
 namespace mx::desktop {
 
@@ -78,6 +79,8 @@ std::optional<int> PrepareStart(int argc, const char* const* argv) {
     }
     // The window system matches the program's windows to its desktop entry by this name.
     mfx::SetDesktopEntryName(MX_APP_ID);
+    // A second start of the same data folder brings the running window back instead.
+    mfx::SetSingleInstance(MX_APP_ID);
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/model/App.h"
 #include "platform/qt/Session_qt.h"
 #include "platform/qt/Signals_qt.h"
+#include "platform/qt/SingleInstance_qt.h"
 
 namespace mfx {
 
@@ -27,6 +28,10 @@ int CWinApp::Run() {
 
 int AfxWinMain(int argc, char** argv) {
     qt::Session session(argc, argv);
+    // Another instance of the same data folder shows its window for this start.
+    if (qt::HandedOverToRunningInstance()) {
+        return 0;
+    }
     CWinApp* app = AfxGetApp();
     if (app == nullptr) {
         std::fprintf(stderr, "mensuratrix: no application object\n");
