@@ -14,11 +14,11 @@
 #include <ole2.h>
 #include <oleacc.h>
 
+#include <array>
 #include <cstring>
+#include <iterator>
 #include <new>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/Accessible.h"
 #include "platform/win32/Accessible_win.h"
@@ -96,33 +96,44 @@ struct Msaa {
     }
 };
 
-// The program's texts are in the ANSI code page; MSAA speaks UTF-16.
-std::wstring Wide(std::string_view text) {
-    if (text.empty()) {
-        return {};
+// A name or description as MSAA speaks it, in UTF-16 (the program's texts are in the ANSI
+// code page). Fixed in size: the program's names are short, and a longer text is cut.
+struct WideText {
+    wchar_t chars[80] = {};
+    int length = 0;
+    bool given = false;
+
+    void Set(std::string_view text) {
+        given = true;
+        length = text.empty()
+                     ? 0
+                     : ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
+                                             chars, static_cast<int>(std::size(chars)));
     }
-    const int length =
-        ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
-    if (length > 0) {
-        ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-                              length);
-    }
-    return wide;
-}
+};
 
 struct Annotation {
-    std::wstring name;
-    std::wstring description;
-    bool hasName = false;
-    bool hasDescription = false;
+    ::HWND hWnd = nullptr; // null: a free slot
+    WideText name;
+    WideText description;
     bool silent = false; // a picture: no name at all
     ::WNDPROC original = nullptr;
 };
 
-std::unordered_map<::HWND, Annotation>& Annotations() {
-    static std::unordered_map<::HWND, Annotation> annotations;
+// A few controls at a time (the converter window's five and their edit parts, a table's list,
+// an icon): a fixed table is smaller in the executable than a container.
+std::array<Annotation, 16>& Annotations() {
+    static std::array<Annotation, 16> annotations;
     return annotations;
+}
+
+Annotation* FindAnnotation(::HWND hWnd) {
+    for (Annotation& a : Annotations()) {
+        if (a.hWnd == hWnd) {
+            return &a;
+        }
+    }
+    return nullptr;
 }
 
 bool IsSelf(const ::VARIANT& child) {
@@ -134,17 +145,12 @@ bool IsSelf(const ::VARIANT& child) {
 class Annotated final : public ::IAccessible {
 public:
     Annotated(::IAccessible* inner, const Annotation& annotation)
-        : m_inner(inner), m_name(annotation.name), m_description(annotation.description),
-          m_hasName(annotation.hasName || annotation.silent),
-          m_hasDescription(annotation.hasDescription) {}
+        : m_inner(inner), m_annotation(annotation) {}
     Annotated(const Annotated&) = delete;
     Annotated& operator=(const Annotated&) = delete;
 
     // IUnknown
     ::HRESULT STDMETHODCALLTYPE QueryInterface(const ::GUID& riid, void** object) override {
-        if (object == nullptr) {
-            return E_POINTER;
-        }
         if (Same(riid, kIidUnknown) || Same(riid, kIidDispatch) || Same(riid, kIidAccessible)) {
             *object = static_cast<::IAccessible*>(this);
             AddRef();
@@ -191,8 +197,8 @@ public:
         return m_inner->get_accChild(child, object);
     }
     ::HRESULT STDMETHODCALLTYPE get_accName(::VARIANT child, ::BSTR* name) override {
-        if (m_hasName && IsSelf(child)) {
-            return Text(m_name, name);
+        if ((m_annotation.name.given || m_annotation.silent) && IsSelf(child)) {
+            return Text(m_annotation.silent ? WideText{} : m_annotation.name, name);
         }
         return m_inner->get_accName(child, name);
     }
@@ -200,8 +206,8 @@ public:
         return m_inner->get_accValue(child, value);
     }
     ::HRESULT STDMETHODCALLTYPE get_accDescription(::VARIANT child, ::BSTR* text) override {
-        if (m_hasDescription && IsSelf(child)) {
-            return Text(m_description, text);
+        if (m_annotation.description.given && IsSelf(child)) {
+            return Text(m_annotation.description, text);
         }
         return m_inner->get_accDescription(child, text);
     }
@@ -258,23 +264,17 @@ private:
     ~Annotated() { m_inner->Release(); }
 
     // An empty text is no text: S_FALSE and no string, as MSAA says of a missing name.
-    static ::HRESULT Text(const std::wstring& text, ::BSTR* out) {
-        if (out == nullptr) {
-            return E_POINTER;
-        }
+    static ::HRESULT Text(const WideText& text, ::BSTR* out) {
         *out = nullptr;
-        if (text.empty()) {
+        if (text.length <= 0) {
             return S_FALSE;
         }
-        *out = Msaa::Get().sysAllocStringLen(text.data(), static_cast<::UINT>(text.size()));
+        *out = Msaa::Get().sysAllocStringLen(text.chars, static_cast<::UINT>(text.length));
         return *out != nullptr ? S_OK : E_OUTOFMEMORY;
     }
 
     ::IAccessible* m_inner;
-    std::wstring m_name;
-    std::wstring m_description;
-    bool m_hasName;
-    bool m_hasDescription;
+    Annotation m_annotation;
     ::ULONG m_count = 1;
 };
 
@@ -303,19 +303,19 @@ private:
 
 ::LRESULT CALLBACK AnnotatedProc(::HWND hWnd, ::UINT message, ::WPARAM wParam,
                                  ::LPARAM lParam) noexcept {
-    const auto it = Annotations().find(hWnd);
-    if (it == Annotations().end()) {
+    Annotation* const it = FindAnnotation(hWnd);
+    if (it == nullptr) {
         return ::DefWindowProcA(hWnd, message, wParam, lParam);
     }
-    const ::WNDPROC original = it->second.original;
+    const ::WNDPROC original = it->original;
     if (message == WM_GETOBJECT && static_cast<::LONG>(lParam) == OBJID_CLIENT) {
-        if (const ::LRESULT served = Serve(hWnd, wParam, it->second)) {
+        if (const ::LRESULT served = Serve(hWnd, wParam, *it)) {
             return served;
         }
     }
     if (message == WM_NCDESTROY) {
         ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-        Annotations().erase(it);
+        *it = Annotation{};
     }
     return ::CallWindowProcA(original, hWnd, message, wParam, lParam);
 }
@@ -325,16 +325,20 @@ Annotation* AnnotationOf(::HWND hWnd) {
     if (hWnd == nullptr || !::IsWindow(hWnd)) {
         return nullptr;
     }
-    auto [it, added] = Annotations().try_emplace(hWnd);
-    if (added) {
-        it->second.original = reinterpret_cast<::WNDPROC>(
-            ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AnnotatedProc)));
-        if (it->second.original == nullptr) {
-            Annotations().erase(it);
-            return nullptr;
-        }
+    if (Annotation* known = FindAnnotation(hWnd)) {
+        return known;
     }
-    return &it->second;
+    Annotation* added = FindAnnotation(nullptr);
+    if (added == nullptr) {
+        return nullptr; // more controls than a screen reader is told of: the system's names
+    }
+    added->original = reinterpret_cast<::WNDPROC>(
+        ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AnnotatedProc)));
+    if (added->original == nullptr) {
+        return nullptr;
+    }
+    added->hWnd = hWnd;
+    return added;
 }
 
 // A drop-down combo box's edit part has the focus while the user types: it speaks the combo
@@ -373,19 +377,12 @@ void SilenceIcons(::HWND dialog) {
 } // namespace win32
 
 void SetAccessibleName(CWnd& control, std::string_view name) {
-    const std::wstring wide = win32::Wide(name);
-    win32::ForControlAndEditPart(control, [&](win32::Annotation& a) {
-        a.name = wide;
-        a.hasName = true;
-    });
+    win32::ForControlAndEditPart(control, [&](win32::Annotation& a) { a.name.Set(name); });
 }
 
 void SetAccessibleDescription(CWnd& control, std::string_view description) {
-    const std::wstring wide = win32::Wide(description);
-    win32::ForControlAndEditPart(control, [&](win32::Annotation& a) {
-        a.description = wide;
-        a.hasDescription = true;
-    });
+    win32::ForControlAndEditPart(control,
+                                 [&](win32::Annotation& a) { a.description.Set(description); });
 }
 
 void SetAccessibleLabel(CWnd& /*control*/, std::string_view /*labelText*/) {}
