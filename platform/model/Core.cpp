@@ -305,6 +305,15 @@ BOOL Destroy(HWND hwnd) {
     return TRUE;
 }
 
+void DiscardRefused(HWND hwnd) {
+    if (!IsLive(hwnd) || Record(hwnd)->destroying) {
+        return;
+    }
+    Record(hwnd)->destroying = true;
+    Record(hwnd)->visible = false;
+    FinishDestroy(hwnd);
+}
+
 BOOL Enable(HWND hwnd, bool enable) {
     WindowHandle* r = Live(hwnd);
     if (r == nullptr) {

@@ -138,7 +138,7 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner,
                     .lpszClass = "#32770",
                     .dwExStyle = tmpl.exStyle};
     if (Deliver(hwnd, WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
-        Destroy(hwnd);
+        DiscardRefused(hwnd);
         return nullptr;
     }
     if (gone()) {

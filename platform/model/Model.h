@@ -192,6 +192,9 @@ void ComboTextEdited(HWND combo);
 // Window operations shared by the CWnd members and the entry points.
 BOOL Show(HWND hwnd, int nCmdShow);
 BOOL Destroy(HWND hwnd);
+// A window whose WM_CREATE refused it goes without WM_DESTROY: only WM_NCDESTROY, as Win32's
+// CreateWindow ends it.
+void DiscardRefused(HWND hwnd);
 BOOL Enable(HWND hwnd, bool enable);
 HWND ChangeFocus(HWND hwnd); // returns the previous focus
 HWND TopLevelOf(HWND hwnd);
