@@ -238,8 +238,7 @@ INT_PTR CDialog::DoModal() {
     const CWnd* parent = m_pParentWnd != nullptr ? m_pParentWnd : AfxGetMainWnd();
     const HWND owner =
         parent != nullptr && IsLive(parent->m_hWnd) ? TopLevelOf(parent->m_hWnd) : nullptr;
-    const bool reenableOwner = owner != nullptr && Record(owner)->enabled;
-    if (reenableOwner) {
+    if (owner != nullptr && Record(owner)->enabled) {
         Enable(owner, false);
     }
     const HWND ownerFocus = owner != nullptr ? Record(owner)->focus : nullptr;
@@ -256,7 +255,9 @@ INT_PTR CDialog::DoModal() {
         }
         result = r->endRequested ? r->endResult : -1;
     }
-    if (reenableOwner) {
+    // EndDialog enables the owner, also one that was disabled before the dialog, as Win32's
+    // does.
+    if (IsLive(owner)) {
         Enable(owner, true);
     }
     if (IsLive(owner)) {
