@@ -98,6 +98,20 @@ void CentreOver(HWND hwnd, HWND owner) {
 }
 
 // Creates a dialog's window and its controls from the template and runs the creation order.
+// A dialog shown becomes the active window, and the dialog manager gives the focus back to its
+// control that had it, or else to the first tab stop: also after an OnInitDialog that answered
+// FALSE and set no focus.
+void FocusOnActivation(HWND dialog) {
+    const HWND focus = TheWorld().focus;
+    if (!IsLive(dialog) || !Record(dialog)->visible || !Record(dialog)->enabled ||
+        (IsLive(focus) && TopLevelOf(focus) == dialog)) {
+        return;
+    }
+    if (HWND first = NextTabStop(dialog, nullptr, false)) {
+        ChangeFocus(first);
+    }
+}
+
 HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner, bool modal) {
     const BaseUnits units = TheView().DialogBaseUnits(tmpl);
     auto record = std::make_unique<WindowHandle>();
@@ -175,6 +189,7 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner,
     }
     if ((tmpl.style & style::kVisible) != 0 && !r->visible) {
         Show(hwnd, SW_SHOWNORMAL);
+        FocusOnActivation(hwnd);
     }
     return IsLive(hwnd) ? hwnd : nullptr;
 }
@@ -249,6 +264,7 @@ INT_PTR CDialog::DoModal() {
         WindowHandle* r = Record(hwnd);
         if (!r->endRequested) {
             Show(hwnd, SW_SHOWNORMAL); // the modal loop shows the dialog
+            FocusOnActivation(hwnd);
         }
         if (!r->endRequested && IsLive(hwnd)) {
             TheView().RunModalLoop(hwnd);
