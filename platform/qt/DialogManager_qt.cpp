@@ -94,9 +94,8 @@ private:
 bool DialogManager::DroppedListKey(HWND combo, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     // Space is a character here: no push button has the focus.
-    const int vk = key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier
-                       ? 0
-                       : VirtualKey(*key);
+    const int vk =
+        key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier ? 0 : VirtualKey(*key);
     if (event->type() == QEvent::ShortcutOverride) {
         if (vk != 0) {
             key->accept();
@@ -183,7 +182,9 @@ bool DialogManager::eventFilter(QObject* watched, QEvent* event) {
         key->accept();
         return true;
     }
-    return PressKey(vk, ModifiersOf(*key));
+    // An Alt+letter that nothing underlines is no text for the widget either: Win32 makes it
+    // WM_SYSCHAR, which types nothing.
+    return PressKey(vk, ModifiersOf(*key)) || (key->modifiers() & Qt::AltModifier) != 0;
 }
 
 } // namespace
