@@ -52,44 +52,12 @@ TEST_F(Clipboard, ReplacingTheTextFreesTheClipboardsOldBlock) {
     EXPECT_EQ(hl::Recorded().handedOver.size(), 3u);
 }
 
-TEST_F(Clipboard, ABlockIsReadUpToItsNulOrItsEnd) {
-    struct Case {
-        Bytes block;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {BytesOf(std::string_view("12.5 km\0", 8)), "12.5 km"},
-        {BytesOf("12.5 km"), "12.5 km"},                        // no NUL at all
-        {BytesOf(std::string_view("5 m\0garbage", 11)), "5 m"}, // padding after it
-        {Bytes{0xB5, 'm', 0}, "\xB5m"},                         // single-byte text
-        {Bytes{}, ""},
-    };
-    for (const Case& c : cases) {
-        hl::SetClipboardBytes(c.block);
-        CClipboard clip(dlg);
-        ASSERT_TRUE(clip.IsOpen());
-        EXPECT_EQ(clip.LockText(), c.expected);
-    }
-}
-
 TEST_F(Clipboard, TheLockedViewSurvivesTheClipboardBeingEmptied) {
     hl::SetClipboardText("12.5 km");
     CClipboard clip(dlg);
     const std::string_view text = clip.LockText();
     hl::ClearClipboard();
     EXPECT_EQ(text, "12.5 km");
-}
-
-TEST_F(Clipboard, OnlyOneWindowHasTheClipboardOpenAtATime) {
-    TestDialog other;
-    ASSERT_TRUE(other.Create(IDD_CONVERTER));
-    CClipboard first(dlg);
-    ASSERT_TRUE(first.IsOpen());
-    CClipboard second(other);
-    EXPECT_FALSE(second.IsOpen());
-    EXPECT_FALSE(second.Empty());
-    EXPECT_FALSE(second.SetText("x"));
-    EXPECT_TRUE(second.LockText().empty());
 }
 
 TEST_F(Clipboard, InjectedFailuresLeaveTheClipboardAsItWasAndLeakNothing) {

@@ -84,25 +84,5 @@ TEST_F(Modal, EachWayOfClosingGivesItsResult) {
     }
 }
 
-TEST_F(Modal, AGivenParentIsTheOwner) {
-    TestDialog other;
-    ASSERT_TRUE(other.Create(IDD_CONVERTER));
-    TestDialog about(IDD_ABOUTBOX, &other);
-    hl::OnNextModal([&](HWND dialog) {
-        EXPECT_EQ(hl::Window(dialog).owner, other.m_hWnd);
-        EXPECT_FALSE(other.IsWindowEnabled());
-        EXPECT_TRUE(owner.IsWindowEnabled());
-    });
-    about.DoModal();
-    EXPECT_TRUE(other.IsWindowEnabled());
-}
-
-TEST_F(Modal, AnAlreadyDisabledOwnerStaysDisabled) {
-    owner.EnableWindow(FALSE);
-    TestDialog about(IDD_ABOUTBOX);
-    about.DoModal();
-    EXPECT_FALSE(owner.IsWindowEnabled());
-}
-
 } // namespace
 } // namespace mfx::test

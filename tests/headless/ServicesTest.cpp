@@ -52,19 +52,10 @@ TEST_F(Services, TimersWaitForTheLoopAndStopWhenKilled) {
     EXPECT_EQ(dlg.Messages({WM_TIMER}).size(), 2u);
 }
 
-TEST_F(Services, PostedMessagesWaitForThePump) {
-    ASSERT_TRUE(dlg.PostMessage(WM_USER + 5, 7, 8));
-    EXPECT_TRUE(dlg.Messages({WM_USER + 5}).empty());
-    EXPECT_EQ(hl::State().queue.size(), 1u);
-    hl::PumpMessages();
-    EXPECT_EQ(dlg.Messages({WM_USER + 5}).size(), 1u);
-    EXPECT_EQ(hl::State().queue.size(), 0u);
-}
-
 TEST_F(Services, TheTrayRecordsIconsAndItsCallbackReachesWindowProc) {
     NOTIFYICONDATA nid = Icon(1);
     EXPECT_TRUE(Shell_NotifyIcon(NIM_ADD, &nid));
-    EXPECT_FALSE(Shell_NotifyIcon(NIM_ADD, &nid)) << "the same icon twice";
+    EXPECT_FALSE(Shell_NotifyIcon(NIM_ADD, &nid));
     ASSERT_EQ(hl::State().trayIcons.size(), 1u);
     EXPECT_STREQ(hl::State().trayIcons[0].szTip, "The Mensuratrix");
     EXPECT_EQ(hl::State().trayIcons[0].hIcon, LoadIcon(IDR_MAINFRAME));
@@ -77,10 +68,9 @@ TEST_F(Services, TheTrayRecordsIconsAndItsCallbackReachesWindowProc) {
     EXPECT_FALSE(hl::SendTrayMouse(2));
 
     EXPECT_TRUE(Shell_NotifyIcon(NIM_DELETE, &nid));
-    EXPECT_FALSE(Shell_NotifyIcon(NIM_DELETE, &nid));
     EXPECT_TRUE(hl::State().trayIcons.empty());
-    ASSERT_EQ(hl::Recorded().trayCalls.size(), 4u);
-    EXPECT_FALSE(hl::Recorded().trayCalls[1].result);
+    ASSERT_EQ(hl::Recorded().trayCalls.size(), 3u);
+    EXPECT_FALSE(hl::Recorded().trayCalls[1].result) << "the second NIM_ADD is recorded failed";
 }
 
 TEST_F(Services, AShellWithoutANotificationAreaRefusesIconsAndARestartLosesThem) {
@@ -93,18 +83,6 @@ TEST_F(Services, AShellWithoutANotificationAreaRefusesIconsAndARestartLosesThem)
     hl::RestartShell();
     EXPECT_TRUE(hl::State().trayIcons.empty());
     EXPECT_EQ(dlg.Messages({GetTaskbarCreatedMessage()}).size(), 1u);
-}
-
-TEST_F(Services, MenuCheckMarksAreSetByCommandAndReportTheirPreviousState) {
-    CMenu* menu = dlg.GetMenu();
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->CheckMenuItem(ID_RUN_TRAYIZED, MF_BYCOMMAND | MF_CHECKED), MF_UNCHECKED);
-    EXPECT_EQ(menu->CheckMenuItem(ID_RUN_TRAYIZED, MF_BYCOMMAND | MF_CHECKED), MF_CHECKED);
-    EXPECT_TRUE(hl::IsMenuChecked(dlg.m_hWnd, ID_RUN_TRAYIZED));
-    EXPECT_FALSE(hl::IsMenuChecked(dlg.m_hWnd, ID_RUN_NORMAL));
-    EXPECT_EQ(menu->GetMenuState(ID_ABOUT, MF_BYCOMMAND), static_cast<UINT>(MF_HELP));
-    EXPECT_EQ(menu->CheckMenuItem(4242, MF_CHECKED), 0xFFFFFFFFu);
-    EXPECT_EQ(menu->GetMenuState(4242, MF_BYCOMMAND), 0xFFFFFFFFu);
 }
 
 TEST_F(Services, TheSystemMenuTakesAppendedItemsAndRoutesThemAsSysCommands) {
@@ -137,39 +115,30 @@ TEST_F(Services, MessageBoxesAreRecordedAndAnsweredAsTheTestChose) {
     EXPECT_EQ(first.text, "first");
     EXPECT_EQ(first.caption, "Caption");
     EXPECT_EQ(first.type, static_cast<UINT>(MB_OK | MB_ICONERROR));
-    EXPECT_FALSE(hl::Recorded().messageBoxes[1].caption.empty()) << "the application's name stands in";
+    EXPECT_FALSE(hl::Recorded().messageBoxes[1].caption.empty())
+        << "the application's name stands in";
 }
 
-TEST_F(Services, HelpRequestsAreRecordedAndAFailureIsReported) {
+// The help requests with the page's path (the box of a failed one is the conformance suite's).
+TEST_F(Services, HelpRequestsAreRecordedWithThePagesPath) {
     CWinApp app;
-    app.m_appName = "Mensuratrix";
     app.m_helpFilePath = "/opt/mx/Mensuratrix.html";
-    dlg.WinHelp(0, HELP_FINDER);
-    hl::SetHelpFails(true);
     dlg.WinHelp(0, HELP_FINDER);
     dlg.WinHelp(0, HELP_QUIT);
 
-    ASSERT_EQ(hl::Recorded().helpRequests.size(), 3u);
+    ASSERT_EQ(hl::Recorded().helpRequests.size(), 2u);
     EXPECT_EQ(hl::Recorded().helpRequests[0].command, static_cast<UINT>(HELP_FINDER));
     EXPECT_EQ(hl::Recorded().helpRequests[0].path, "/opt/mx/Mensuratrix.html");
-    EXPECT_EQ(hl::Recorded().helpRequests[2].command, static_cast<UINT>(HELP_QUIT));
-    ASSERT_EQ(hl::Recorded().messageBoxes.size(), 1u) << "the quit request needs nothing";
-    EXPECT_EQ(hl::Recorded().messageBoxes[0].text, "Failed to launch help.");
-    EXPECT_EQ(hl::Recorded().messageBoxes[0].caption, "Mensuratrix");
-    EXPECT_EQ(hl::Recorded().messageBoxes[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(hl::Recorded().helpRequests[1].command, static_cast<UINT>(HELP_QUIT));
+    EXPECT_TRUE(hl::Recorded().messageBoxes.empty());
 }
 
-TEST_F(Services, ResourcesLoadFromTheGeneratedData) {
-    EXPECT_EQ(LoadString(IDS_ABOUTBOX), "&About Mensuratrix...");
-    EXPECT_EQ(LoadString(IDS_PHYSICAL_CONSTANTS).size(), 743u);
-    EXPECT_EQ(LoadString(4242), "");
+// The generated resources themselves are the conformance suite's; a test may replace a string.
+TEST_F(Services, AStringResourceCanBeReplacedForATest) {
     hl::OverrideString(IDS_ABOUTBOX, "");
     EXPECT_EQ(LoadString(IDS_ABOUTBOX), "");
-    EXPECT_NE(LoadIcon(IDR_MAINFRAME), nullptr);
-    EXPECT_EQ(LoadIcon(IDR_MAINFRAME), LoadIcon(IDR_MAINFRAME));
-    EXPECT_EQ(LoadIcon(4242), nullptr);
-    EXPECT_EQ(GetSystemMetrics(SM_CXICON), 32);
-    EXPECT_EQ(GetSystemMetrics(SM_CYICON), 32);
+    hl::OverrideString(IDS_ABOUTBOX, "About");
+    EXPECT_EQ(LoadString(IDS_ABOUTBOX), "About");
 }
 
 TEST_F(Services, PaintingRecordsWhereTheIconIsDrawn) {

@@ -2,6 +2,8 @@
 // setting call returns; none from a multiline edit or a combo box's edit part for a text the
 // program sets; CBN_SELCHANGE for the user's choice only.
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,11 @@ TEST_F(Conformance, SetWindowTextOnAnEditNotifiesBeforeItReturns) {
     main->m_input.SetWindowText("12.5 km");
     EXPECT_EQ(main->events, (Events{"input:12.5 km", "input:12.5 km"}));
     EXPECT_EQ(main->m_input.GetWindowText(), "12.5 km");
+    int start = -1;
+    int end = -1;
+    main->m_input.GetSel(start, end);
+    EXPECT_EQ(start, 0) << "the caret goes to the start of a text set";
+    EXPECT_EQ(end, 0);
 }
 
 // Texts are single-byte above the backend: the micro sign is the byte 0xB5 everywhere.
@@ -69,6 +76,7 @@ TEST_F(Conformance, ComboBoxSetCurSelAndSetWindowTextAreSilent) {
     main->m_from.AddString("kilometre");
     main->Clear();
     EXPECT_EQ(main->m_from.SetCurSel(1), 1);
+    EXPECT_EQ(main->m_from.GetWindowText(), "kilometre") << "the edit part shows the entry";
     main->m_from.SetWindowText("inch");
     Pump();
     EXPECT_EQ(main->Commands(), Events{});
@@ -76,12 +84,43 @@ TEST_F(Conformance, ComboBoxSetCurSelAndSetWindowTextAreSilent) {
     EXPECT_EQ(main->m_from.GetWindowText(), "inch");
 }
 
-TEST_F(Conformance, TypingNotifiesOncePerCharacter) {
+// Each key replaces the selection and raises its own EN_CHANGE; Backspace too.
+TEST_F(Conformance, TypingReplacesTheSelectionAndNotifiesOncePerKey) {
     ASSERT_NE(OpenMain(), nullptr);
+    main->m_input.SetWindowText("abc");
     ASSERT_TRUE(ClickInto(Item(IDC_INPUT)));
-    ASSERT_TRUE(Type("4 m"));
+    main->m_input.SetSel(0, -1);
+    main->Clear();
+    ASSERT_TRUE(Type("4 k\bm"));
     Pump();
-    EXPECT_EQ(main->events, (Events{"input:4", "input:4 ", "input:4 m"}));
+    EXPECT_EQ(main->events, (Events{"input:4", "input:4 ", "input:4 k", "input:4 ", "input:4 m"}));
+}
+
+// The result field is read-only: what is typed there changes nothing.
+TEST_F(Conformance, TypingIntoAReadOnlyEditChangesNothing) {
+    ASSERT_NE(OpenMain(), nullptr);
+    main->m_output.SetWindowText("12500");
+    ASSERT_TRUE(ClickInto(Item(IDC_OUTPUT)));
+    main->Clear();
+    Type("1");
+    Pump();
+    EXPECT_EQ(main->events, Events{});
+    EXPECT_EQ(main->m_output.GetWindowText(), "12500");
+}
+
+// The edit's own paste (Ctrl+V) takes the clipboard's text up to its NUL, in one change.
+TEST_F(Conformance, TheEditsOwnPasteTakesTheTextUpToItsNulWithOneChange) {
+    ASSERT_NE(OpenMain(), nullptr);
+    const std::string_view block("3 ft\0junk", 9);
+    PutClipboardBlock(std::span(reinterpret_cast<const std::uint8_t*>(block.data()), block.size()));
+    main->m_input.SetWindowText("1");
+    ASSERT_TRUE(ClickInto(Item(IDC_INPUT)));
+    main->m_input.SetSel(0, -1);
+    main->Clear();
+    ASSERT_TRUE(PressKey('V', {.ctrl = true}));
+    PumpUntil([this] { return !main->events.empty(); });
+    Pump();
+    EXPECT_EQ(main->events, Events{"input:3 ft"});
 }
 
 TEST_F(Conformance, ChoosingAComboItemNotifiesWithTheNewSelection) {
@@ -93,6 +132,7 @@ TEST_F(Conformance, ChoosingAComboItemNotifiesWithTheNewSelection) {
     main->Clear();
     ASSERT_TRUE(ChooseComboItem(Item(IDC_FROM_UNIT), 2));
     Pump();
+    EXPECT_EQ(main->m_from.SendMessage(CB_GETDROPPEDSTATE), 0) << "the list closed";
     // Inside CBN_SELCHANGE the selection is the new one and the edit part still shows the old
     // text; it takes the entry's text afterwards.
     EXPECT_EQ(main->events, Events{"from:2:metre"});
@@ -111,6 +151,24 @@ TEST_F(Conformance, ComboBoxEntriesReadBack) {
     EXPECT_EQ(main->m_to.GetCount(), 0);
 }
 
+// Positions outside the list: SetCurSel answers CB_ERR and leaves no selection and an empty
+// edit part; GetLBText gives nothing; no such entry to choose.
+TEST_F(Conformance, ComboBoxRefusesPositionsOutsideItsList) {
+    ASSERT_NE(OpenMain(), nullptr);
+    main->m_from.AddString("metre");
+    main->m_from.SetCurSel(0);
+    EXPECT_EQ(main->m_from.SetCurSel(5), CB_ERR);
+    EXPECT_EQ(main->m_from.GetCurSel(), CB_ERR);
+    EXPECT_EQ(main->m_from.GetWindowText(), "");
+    EXPECT_EQ(main->m_from.GetLBText(3), "");
+    EXPECT_EQ(main->m_from.GetLBText(-1), "");
+    EXPECT_EQ(main->m_from.GetLBText(0), "metre");
+    EXPECT_FALSE(ChooseComboItem(Item(IDC_FROM_UNIT), 1));
+    main->m_from.ResetContent();
+    EXPECT_EQ(main->m_from.GetCount(), 0);
+    EXPECT_EQ(main->m_from.GetCurSel(), CB_ERR);
+}
+
 TEST_F(Conformance, ListBoxEntriesReadBack) {
     Probe table(IDD_CONSTANTS);
     ASSERT_NE(table.Create(IDD_CONSTANTS), FALSE);
@@ -123,6 +181,12 @@ TEST_F(Conformance, ListBoxEntriesReadBack) {
     EXPECT_EQ(list.GetTextLen(1), 17);
     EXPECT_EQ(list.GetTextLen(5), LB_ERR);
     EXPECT_EQ(list.GetText(0), "Speed of light\tc");
+    // The buffer's size bounds the copy, its NUL included.
+    char small[6] = ".....";
+    EXPECT_EQ(list.GetText(0, small, sizeof small), 5);
+    EXPECT_STREQ(small, "Speed");
+    EXPECT_EQ(list.GetText(7, small, sizeof small), LB_ERR);
+    EXPECT_EQ(list.SetCurSel(-1), LB_ERR) << "no selection is answered as LB_ERR";
     EXPECT_EQ(list.SetCurSel(1), 1);
     EXPECT_EQ(list.GetCurSel(), 1);
     list.ResetContent();
@@ -165,19 +229,30 @@ TEST_F(Conformance, ListBoxTellsOfADoubleClick) {
     table.DestroyWindow();
 }
 
-TEST_F(Conformance, EditSelectionReadsBack) {
+// EM_SETSEL and EM_GETSEL, one after another on «12.5 km».
+TEST_F(Conformance, EditSelectionFollowsTheEditControlsRules) {
     ASSERT_NE(OpenMain(), nullptr);
     main->m_input.SetWindowText("12.5 km");
-    main->m_input.SetSel(2, 4);
-    int start = -1;
-    int end = -1;
-    main->m_input.GetSel(start, end);
-    EXPECT_EQ(start, 2);
-    EXPECT_EQ(end, 4);
-    main->m_input.SetSel(0, -1);
-    main->m_input.GetSel(start, end);
-    EXPECT_EQ(start, 0);
-    EXPECT_EQ(end, 7);
+    struct Case {
+        const char* what;
+        int start, end;
+        int gotStart, gotEnd;
+    };
+    const Case cases[] = {
+        {"everything", 0, -1, 0, 7},
+        {"a part", 2, 4, 2, 4},
+        {"reversed, reported in order", 4, 2, 2, 4},
+        {"clipped to the text", 2, 99, 2, 7},
+        {"-1 removes the selection, the caret stays at its end", -1, 0, 7, 7},
+    };
+    for (const Case& c : cases) {
+        main->m_input.SetSel(c.start, c.end);
+        int start = -7;
+        int end = -7;
+        main->m_input.GetSel(start, end);
+        EXPECT_EQ(start, c.gotStart) << c.what;
+        EXPECT_EQ(end, c.gotEnd) << c.what;
+    }
 }
 
 TEST_F(Conformance, DisabledControlReadsBack) {

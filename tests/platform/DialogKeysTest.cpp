@@ -113,6 +113,15 @@ TEST_P(EnterKey, ClicksTheRightButton) {
         }
     }
     EXPECT_EQ(asked, c.asksDefId);
+    // One click, from the button named (BN_CLICKED is code 0).
+    Events clicks;
+    for (const std::string& command : main->Commands()) {
+        if (command.ends_with(":0")) {
+            clicks.push_back(command);
+        }
+    }
+    EXPECT_EQ(clicks,
+              Events{std::to_string(c.events.front() == "exit" ? IDC_EXIT : IDC_TRAY) + ":0"});
     EXPECT_EQ(FocusedControl(), Item(c.focusAfter)) << "the focus afterwards";
 }
 
@@ -251,6 +260,31 @@ const MnemonicCase kMnemonics[] = {
 INSTANTIATE_TEST_SUITE_P(Keys, AltLetter, ::testing::ValuesIn(kMnemonics),
                          [](const auto& p) { return std::string(p.param.name); });
 
+// A letter that no control and no menu item underlines does nothing.
+TEST_F(Conformance, AltWithALetterNobodyUnderlinesDoesNothing) {
+    ASSERT_NE(OpenMain(), nullptr);
+    PressKey('Q', {.alt = true}); // the headless world answers that nothing took it
+    Pump();
+    EXPECT_EQ(main->events, Events{});
+    EXPECT_EQ(main->Commands(), Events{});
+    EXPECT_EQ(FocusedControl(), Item(IDC_INPUT));
+}
+
+// The menu bar's own command item (About, at the bar's right end) is chosen by its letter:
+// WM_COMMAND with the command's id, from a menu (code 0, lParam 0).
+TEST_F(Conformance, AltWithAMenuBarLetterSendsItsCommand) {
+    ASSERT_NE(OpenMain(), nullptr);
+    ASSERT_TRUE(PressKey('A', {.alt = true}));
+    PumpUntil([this] { return !main->Commands().empty(); });
+    Pump();
+    EXPECT_EQ(main->Commands(), Events{std::to_string(ID_ABOUT) + ":0"});
+    for (const Seen& s : main->seen) {
+        if (s.message == WM_COMMAND) {
+            EXPECT_EQ(s.lParam, 0);
+        }
+    }
+}
+
 // The dialog manager's default answer names the template's default push button.
 TEST_F(Conformance, DmGetDefIdAnswersTheDefaultButton) {
     ASSERT_NE(OpenMain(), nullptr);
@@ -311,6 +345,29 @@ TEST_F(Conformance, ShiftF1IsNoHelpRequest) {
     EXPECT_EQ(main->Names({WM_HELP}), Events{"WM_HELP"}) << "the key came through";
     EXPECT_EQ(main->events, Events{});
 }
+
+struct HeldKey {
+    const char* name;
+    Modifiers modifiers;
+};
+
+void PrintTo(const HeldKey& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class F1With : public Conformance, public ::testing::WithParamInterface<HeldKey> {};
+
+// Ctrl or Alt held: the framework makes no help request of F1.
+TEST_P(F1With, IsNoHelpRequest) {
+    ASSERT_NE(OpenMain(), nullptr);
+    ASSERT_TRUE(PressKey(VK_F1, GetParam().modifiers));
+    Pump();
+    EXPECT_EQ(main->events, Events{});
+}
+
+const HeldKey kHeldKeys[] = {{"Ctrl", {.ctrl = true}}, {"Alt", {.alt = true}}};
+INSTANTIATE_TEST_SUITE_P(Keys, F1With, ::testing::ValuesIn(kHeldKeys),
+                         [](const auto& p) { return std::string(p.param.name); });
 
 } // namespace
 } // namespace mfx::conformance

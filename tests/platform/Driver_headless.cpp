@@ -64,6 +64,10 @@ bool Type(std::string_view text) {
 }
 
 bool PressKey(int vk, Modifiers m) {
+    // The edit's own keys: Ctrl+V pastes.
+    if (m.ctrl && !m.alt && vk == 'V') {
+        return hl::PasteIntoEdit(hl::Focus());
+    }
     return hl::PressKey(vk, {.shift = m.shift, .ctrl = m.ctrl, .alt = m.alt});
 }
 

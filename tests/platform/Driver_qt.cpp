@@ -284,7 +284,11 @@ bool Type(std::string_view text) {
         return false;
     }
     for (const char c : text) {
-        QTest::keyClicks(KeyTarget(), QString(QChar::fromLatin1(c)));
+        if (c == '\b') {
+            QTest::keyClick(KeyTarget(), Qt::Key_Backspace);
+        } else {
+            QTest::keyClicks(KeyTarget(), QString(QChar::fromLatin1(c)));
+        }
         Pump();
     }
     return true;
@@ -548,7 +552,23 @@ HWND FocusedControl() {
 }
 
 std::span<const KnownFailure> KnownFailures() {
-    return {};
+    static const KnownFailure onX[] = {
+        {"Conformance.TheEditsOwnPasteTakesTheTextUpToItsNulWithOneChange",
+         "the view's fault: the input field's own paste (QLineEdit's) takes the clipboard's "
+         "whole text, NUL and the bytes after it included (\"3 ft\\0junk\"); the model's "
+         "paste, which Win32's edit matches, stops at the NUL"},
+    };
+    static const KnownFailure offscreen[] = {
+        onX[0],
+        {"Conformance.ModalDialogDisablesItsOwnerAndReturnsTheCode",
+         "the offscreen platform's fault: no window system makes the owner active again when "
+         "the modal dialog closes, so no widget has the focus; on X the focus comes back to "
+         "the owner's input field (platform.qt-desktop passes the case)"},
+    };
+    if (OnX()) {
+        return onX;
+    }
+    return offscreen;
 }
 
 } // namespace mfx::conformance

@@ -654,6 +654,10 @@ std::span<const KnownFailure> KnownFailures() {
          "Wine fault: GetClipboardData(CF_TEXT) hands back a copy of the block (another handle "
          "than SetClipboardData's, also in the process that set it) whose last byte is replaced "
          "by NUL, so a block without NUL reads \"12.5 k\"; Windows gives the block as it was set"},
+        {"Conformance.ComboBoxRefusesPositionsOutsideItsList",
+         "Wine fault: CB_SETCURSEL with an index beyond the list answers CB_ERR but keeps the "
+         "old selection and its text (GetCurSel 0, \"metre\"); Windows, as CB_SETCURSEL is "
+         "documented, clears the selection and the edit part then"},
     };
     return known;
 }

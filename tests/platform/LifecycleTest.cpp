@@ -29,6 +29,17 @@ TEST_F(Conformance, CreationDeliversCreateSizeMoveInitThenShows) {
     EXPECT_FALSE(main->controlsAtCreate) << "the controls come after WM_CREATE";
     EXPECT_TRUE(main->controlsAtInit) << "the controls come before WM_INITDIALOG";
     EXPECT_EQ(main->Trace({WM_SHOWWINDOW}), Names{"WM_SHOWWINDOW 1 [v0 i0]"});
+    // WM_SIZE tells of the restored client area's size.
+    RECT client{};
+    main->GetClientRect(&client);
+    for (const Seen& s : main->seen) {
+        if (s.message == WM_SIZE) {
+            EXPECT_EQ(s.wParam, static_cast<WPARAM>(SIZE_RESTORED));
+            EXPECT_EQ(s.lParam, MAKELPARAM(static_cast<unsigned>(client.right - client.left),
+                                           static_cast<unsigned>(client.bottom - client.top)));
+            break;
+        }
+    }
     EXPECT_NE(main->IsWindowVisible(), FALSE);
     // OnInitDialog answered TRUE: the focus is on the first tab stop, for the program at once
     // and on the screen once the window is active.
@@ -53,7 +64,48 @@ TEST_F(Conformance, CreationRefusedByWmCreate) {
     main->createResult = -1;
     EXPECT_EQ(main->Create(IDD_CONVERTER), FALSE);
     EXPECT_EQ(main->m_hWnd, nullptr);
-    EXPECT_EQ(main->Names({WM_INITDIALOG, WM_SHOWWINDOW}), Names{});
+    // The refused window goes at once, without WM_DESTROY: its WM_DESTROY handler never runs
+    // for a window that was never made.
+    EXPECT_EQ(main->Names({WM_CREATE, WM_INITDIALOG, WM_SHOWWINDOW, WM_DESTROY, WM_NCDESTROY}),
+              (Names{"WM_CREATE", "WM_NCDESTROY"}));
+}
+
+TEST_F(Conformance, AnUnknownTemplateMakesNoWindow) {
+    Probe unknown(4242);
+    EXPECT_EQ(unknown.Create(4242), FALSE);
+    EXPECT_EQ(unknown.m_hWnd, nullptr);
+    EXPECT_EQ(unknown.DoModal(), -1);
+    EXPECT_EQ(unknown.events, Names{});
+}
+
+// A window that OnInitDialog minimizes is visible already: it is neither centred nor shown
+// again (SW_MINIMIZE showed it with WM_SIZE alone).
+TEST_F(Conformance, AWindowMinimizedDuringInitDialogIsNotShownAgain) {
+    main = std::make_unique<Probe>();
+    main->showDuringInit = SW_MINIMIZE;
+    AfxGetApp()->m_pMainWnd = main.get();
+    ASSERT_NE(main->Create(IDD_CONVERTER), FALSE);
+    Pump();
+    EXPECT_NE(main->IsIconic(), FALSE);
+    EXPECT_NE(main->IsWindowVisible(), FALSE);
+    EXPECT_EQ(main->Names({WM_SHOWWINDOW}), Names{});
+    // Win32 moves a window it minimizes to where minimized windows are (a WM_MOVE): only the
+    // size messages are this case's.
+    const Names order = main->Names({WM_INITDIALOG, WM_SIZE});
+    const auto init = std::find(order.begin(), order.end(), "WM_INITDIALOG");
+    ASSERT_NE(init, order.end());
+    EXPECT_EQ(Names(init, order.end()), (Names{"WM_INITDIALOG", "WM_SIZE"}));
+}
+
+// OnInitDialog answering FALSE sets no focus; the window's activation when it is shown then
+// gives the first tab stop the focus, as the dialog manager restores the focus it keeps.
+TEST_F(Conformance, AShownDialogThatSetNoFocusGivesItToTheFirstTabStop) {
+    main = std::make_unique<Probe>();
+    main->initResult = FALSE;
+    AfxGetApp()->m_pMainWnd = main.get();
+    ASSERT_NE(main->Create(IDD_CONVERTER), FALSE);
+    const CWnd* focus = CWnd::GetFocus();
+    EXPECT_EQ(focus != nullptr ? focus->m_hWnd : nullptr, Item(IDC_INPUT));
 }
 
 TEST_F(Conformance, TemplateWithoutWsVisibleStaysHidden) {
@@ -83,7 +135,8 @@ TEST_F(Conformance, CloseRequestBecomesIdCancel) {
     ASSERT_TRUE(CloseByWindowManager(main->m_hWnd));
     PumpUntil([this] { return !main->events.empty(); });
     EXPECT_EQ(main->events, Names{"cancel"});
-    EXPECT_EQ(main->Names({WM_CLOSE}), Names{"WM_CLOSE"});
+    EXPECT_EQ(main->Names({WM_SYSCOMMAND, WM_CLOSE, WM_COMMAND}),
+              (Names{"WM_SYSCOMMAND", "WM_CLOSE", "WM_COMMAND"}));
     EXPECT_NE(main->m_hWnd, nullptr);
     EXPECT_NE(main->IsWindowVisible(), FALSE);
 }
@@ -94,6 +147,7 @@ TEST_F(Conformance, DestroyWindowSendsDestroyThenNcDestroyAndPostsQuitForTheMain
     EXPECT_NE(probe->DestroyWindow(), FALSE);
     EXPECT_EQ(probe->Names({WM_DESTROY, WM_NCDESTROY}), (Names{"WM_DESTROY", "WM_NCDESTROY"}));
     EXPECT_EQ(probe->m_hWnd, nullptr);
+    EXPECT_EQ(probe->m_input.m_hWnd, nullptr) << "the controls' objects are detached too";
     EXPECT_EQ(AfxGetMainWnd(), nullptr);
     Pump();
     EXPECT_EQ(QuitMessage(), std::optional<int>(0));
@@ -115,12 +169,14 @@ TEST_F(Conformance, DestroyingAnotherWindowPostsNoQuit) {
 TEST_F(Conformance, ModalDialogDisablesItsOwnerAndReturnsTheCode) {
     ASSERT_NE(OpenMain(), nullptr);
     bool ran = false;
+    main->Clear();
     OnNextModal([&](HWND dialog) {
         ran = true;
         EXPECT_EQ(main->IsWindowEnabled(), FALSE) << "the owner while the dialog runs";
         EXPECT_TRUE(OnScreen(dialog).shown);
         CWnd* ok = CWnd::FromHandlePermanent(dialog);
         ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(FocusedControl(), ok->GetDlgItemHandle(IDOK)) << "the dialog's first tab stop";
         static_cast<CDialog*>(ok)->EndDialog(42);
     });
     ModalProbe about;
@@ -128,6 +184,22 @@ TEST_F(Conformance, ModalDialogDisablesItsOwnerAndReturnsTheCode) {
     EXPECT_TRUE(ran);
     EXPECT_NE(main->IsWindowEnabled(), FALSE) << "the owner after the dialog";
     EXPECT_EQ(about.m_hWnd, nullptr);
+    EXPECT_EQ(main->Trace({WM_ENABLE}), (Names{"WM_ENABLE 0 [v1 i0]", "WM_ENABLE 1 [v1 i0]"}));
+    EXPECT_TRUE(PumpUntil([this] { return FocusedControl() == Item(IDC_INPUT); }))
+        << "the focus comes back to where it was in the owner";
+}
+
+// EndDialog enables the owner, also one that was disabled before the dialog.
+TEST_F(Conformance, ModalDialogEnablesEvenAnOwnerThatWasDisabledBefore) {
+    ASSERT_NE(OpenMain(), nullptr);
+    main->EnableWindow(FALSE);
+    OnNextModal([](HWND) {
+        EXPECT_TRUE(PressKey(VK_ESCAPE));
+        Pump();
+    });
+    ModalProbe about;
+    EXPECT_EQ(about.DoModal(), IDCANCEL);
+    EXPECT_NE(main->IsWindowEnabled(), FALSE);
 }
 
 // A message box is modal and owned by its window (disabled while the box is open); closing it

@@ -32,6 +32,8 @@ std::string MessageName(UINT message) {
         return "WM_TIMER";
     case WM_HELP:
         return "WM_HELP";
+    case WM_ENABLE:
+        return "WM_ENABLE";
     case DM_GETDEFID:
         return "DM_GETDEFID";
     case kTrayCallback:
@@ -119,7 +121,10 @@ BOOL Probe::OnInitDialog() {
     controlsAtInit = GetDlgItemHandle(IDC_INPUT) != nullptr;
     CDialog::OnInitDialog();
     events.push_back("init");
-    return TRUE;
+    if (showDuringInit >= 0) {
+        ShowWindow(showDuringInit);
+    }
+    return initResult;
 }
 
 void Probe::OnOK() {

@@ -44,6 +44,8 @@ public:
     bool controlsAtCreate = false; // whether WM_CREATE found the controls made
     bool controlsAtInit = false;   // whether WM_INITDIALOG found them
     bool endOnOk = false;          // OnOK/OnCancel end the dialog (else they are recorded only)
+    BOOL initResult = TRUE;        // what OnInitDialog answers
+    int showDuringInit = -1;       // a ShowWindow command that OnInitDialog runs
 
     // The messages seen of the given kinds, each as "NAME wParam [v? i?]".
     std::vector<std::string> Trace(std::initializer_list<UINT> only) const;

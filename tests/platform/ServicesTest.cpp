@@ -55,6 +55,32 @@ TEST_F(Conformance, CheckMenuItemAnswersThePreviousState) {
     EXPECT_EQ(menu->GetMenuState(0x7777, MF_BYCOMMAND), 0xFFFFFFFFu);
     EXPECT_EQ(menu->CheckMenuItem(0x7777, MF_BYCOMMAND | MF_CHECKED), 0xFFFFFFFFu);
     EXPECT_EQ(MenuMarkOf(main->m_hWnd, 0x7777), MenuMark::Absent);
+    // The About command stands at the bar's right end.
+    EXPECT_EQ(menu->GetMenuState(ID_ABOUT, MF_BYCOMMAND), static_cast<UINT>(MF_HELP));
+}
+
+// Posted messages wait for the message loop; sent ones run at once.
+TEST_F(Conformance, PostedMessagesWaitForTheLoop) {
+    ASSERT_NE(OpenMain(), nullptr);
+    ASSERT_NE(main->PostMessage(kTrayCallback, 7, 8), FALSE);
+    EXPECT_EQ(main->Names({kTrayCallback}), Events{}) << "delivered inside PostMessage";
+    Pump();
+    EXPECT_EQ(main->Trace({kTrayCallback}), Events{"TRAY 7 [v1 i0]"});
+    main->SendMessage(kTrayCallback, 9, 0);
+    EXPECT_EQ(main->Trace({kTrayCallback}), (Events{"TRAY 7 [v1 i0]", "TRAY 9 [v1 i0]"}));
+}
+
+// The program's resources: strings, the icon (one handle however often it is loaded) and the
+// icon's size.
+TEST_F(Conformance, ResourcesLoadFromTheProgramsTemplates) {
+    EXPECT_EQ(LoadString(IDS_ABOUTBOX), "&About Mensuratrix...");
+    EXPECT_EQ(LoadString(IDS_PHYSICAL_CONSTANTS).size(), 743u);
+    EXPECT_EQ(LoadString(4242), "");
+    EXPECT_NE(LoadIcon(IDR_MAINFRAME), nullptr);
+    EXPECT_EQ(LoadIcon(IDR_MAINFRAME), LoadIcon(IDR_MAINFRAME));
+    EXPECT_EQ(LoadIcon(4242), nullptr);
+    EXPECT_EQ(GetSystemMetrics(SM_CXICON), 32);
+    EXPECT_EQ(GetSystemMetrics(SM_CYICON), 32);
 }
 
 // What the program hands over and what another program reads, byte for byte.
@@ -131,6 +157,27 @@ TEST_F(Conformance, ClipboardSequenceNumberMovesOnWhenTheClipboardCloses) {
     EXPECT_GT(closed, afterSet);
 }
 
+// One window at a time has the clipboard open: another's CClipboard is closed and does
+// nothing.
+TEST_F(Conformance, OnlyOneWindowHasTheClipboardOpenAtATime) {
+    ASSERT_NE(OpenMain(), nullptr);
+    Probe other(IDD_ABOUTBOX);
+    ASSERT_NE(other.Create(IDD_ABOUTBOX), FALSE);
+    {
+        CClipboard first(*main);
+        ASSERT_TRUE(first.IsOpen());
+        ASSERT_NE(first.Empty(), FALSE);
+        ASSERT_NE(first.SetText("12.5 km"), FALSE);
+        CClipboard second(other);
+        EXPECT_FALSE(second.IsOpen());
+        EXPECT_EQ(second.Empty(), FALSE);
+        EXPECT_EQ(second.SetText("4 m"), FALSE);
+        EXPECT_TRUE(second.LockText().empty());
+    }
+    EXPECT_EQ(ReadClipboardText(), std::optional<std::string>("12.5 km"));
+    other.DestroyWindow();
+}
+
 struct ClipboardBlock {
     const char* name;
     std::vector<std::uint8_t> block; // as another program puts it
@@ -156,6 +203,7 @@ const ClipboardBlock kBlocks[] = {
     {"BytesAfterTheNul", Bytes(std::string_view("4 m\0xyz\0", 8)), "4 m"},
     {"MicroSign", Bytes(std::string_view("5 \xB5m\0", 5)), "5 \xB5m"},
     {"OnlyANul", Bytes(std::string_view("\0", 1)), ""},
+    {"Empty", {}, ""},
     // Wine hands this block back with its last byte replaced by NUL: a fault of Wine's, listed
     // in Driver_win32.cpp.
     {"NoNul", Bytes("12.5 km"), "12.5 km"},
@@ -225,6 +273,7 @@ TEST_F(Conformance, TrayIconAddModifyPressDelete) {
     ASSERT_NE(OpenMain(), nullptr);
     NOTIFYICONDATA nid = TrayRecord(main->m_hWnd);
     ASSERT_NE(Shell_NotifyIcon(NIM_ADD, &nid), FALSE);
+    EXPECT_EQ(Shell_NotifyIcon(NIM_ADD, &nid), FALSE) << "the same icon twice";
     std::strcpy(nid.szTip, "Mensuratrix 2");
     nid.uFlags = NIF_TIP;
     EXPECT_NE(Shell_NotifyIcon(NIM_MODIFY, &nid), FALSE);

@@ -175,12 +175,18 @@ TEST_P(ShowWindowSequence, AnswersInsideTheHandlers) {
 INSTANTIATE_TEST_SUITE_P(Sequences, ShowWindowSequence, ::testing::ValuesIn(kSequences),
                          [](const auto& p) { return std::string(p.param.name); });
 
-// WM_SIZE carries the client area's size when restored (and none when minimized).
+// WM_SIZE carries the client area's size when restored (and none when minimized, when the
+// window has no client area).
 TEST_F(Conformance, RestoredWmSizeCarriesTheClientSize) {
     ASSERT_NE(OpenMain(), nullptr);
     RECT client{};
     main->GetClientRect(&client);
+    ASSERT_GT(client.right - client.left, 0);
     main->ShowWindow(SW_MINIMIZE);
+    RECT minimized{1, 1, 1, 1};
+    main->GetClientRect(&minimized);
+    EXPECT_EQ(minimized.right - minimized.left, 0) << "a minimized window has no client area";
+    EXPECT_EQ(minimized.bottom - minimized.top, 0);
     main->ShowWindow(SW_RESTORE);
     std::vector<LPARAM> sizes;
     for (const Seen& s : main->seen) {
