@@ -43,8 +43,15 @@ void SetView(View* view) {
     g_view = view;
 }
 
-BaseUnits View::DialogBaseUnits(const DialogTemplate& tmpl) {
-    return tmpl.fontName == "System" ? BaseUnits{8, 16} : BaseUnits{6, 13};
+FontMeasure View::MeasureDialogFont(const DialogTemplate& tmpl) {
+    // Letters as wide as base units of 8 and 6 make.
+    return tmpl.fontName == "System" ? FontMeasure{15 * 26, 16} : FontMeasure{11 * 26, 13};
+}
+
+BaseUnits DialogBaseUnits(const DialogTemplate& tmpl) {
+    // Windows: the average width of the 52 letters, rounded up to half, and the font's height.
+    const FontMeasure font = TheView().MeasureDialogFont(tmpl);
+    return BaseUnits{(font.letters / 26 + 1) / 2, font.height};
 }
 
 namespace {

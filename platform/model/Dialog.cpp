@@ -44,6 +44,9 @@ void AddControl(HWND dialog, const ControlTemplate& c, BaseUnits units) {
     r->rect = {ToPixelsX(c.x, units), ToPixelsY(c.y, units), ToPixelsX(c.x + c.cx, units),
                ToPixelsY(c.y + c.cy, units)};
     if (r->kind == WindowKind::Static && (c.style & style::kSsTypeMask) == style::kSsIcon) {
+        // An icon control is as large as the icon, whatever the template says, as Win32 sizes it.
+        r->rect.right = r->rect.left + GetSystemMetrics(SM_CXICON);
+        r->rect.bottom = r->rect.top + GetSystemMetrics(SM_CYICON);
         // The text names the icon resource by number; anything else shows no icon.
         UINT iconId = 0;
         const auto [end, error] =
@@ -113,7 +116,7 @@ void FocusOnActivation(HWND dialog) {
 }
 
 HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner, bool modal) {
-    const BaseUnits units = TheView().DialogBaseUnits(tmpl);
+    const BaseUnits units = DialogBaseUnits(tmpl);
     auto record = std::make_unique<WindowHandle>();
     WindowHandle* r = record.get(); // records stay allocated while a handler of theirs runs
     r->kind = WindowKind::Dialog;
@@ -138,6 +141,9 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner,
         return nullptr;
     }
     TheView().DialogCreated(hwnd);
+    // The record's size is the client area's; a menu bar comes on top of it.
+    r->nonClientHeight = TheView().MenuBarHeight(hwnd);
+    r->rect.bottom += r->nonClientHeight;
     // A program that ended its process in a handler gets no further messages.
     const auto gone = [r] { return r->destroyed || TheWorld().exitRequested; };
 

@@ -96,6 +96,16 @@ void Paint(HWND hwnd);
 // there is no such icon.
 bool SendTrayMouse(UINT uID, UINT mouseMessage = WM_LBUTTONDOWN, HWND hwnd = nullptr);
 
+// The desktop's session ends. Logging out asks first (askFirst): WM_QUERYENDSESSION to the main
+// window, whose FALSE keeps the session going; a termination signal only tells. Then
+// WM_ENDSESSION(TRUE) and the quit message, as the process ends once WM_ENDSESSION has
+// returned on Windows. False only when the program refused; an end under way already (a
+// second signal) changes nothing.
+bool EndSession(bool askFirst);
+
+// A new message loop starts without a quit message pending (a session opened anew).
+void ForgetQuit();
+
 // Delivers the posted messages until the queue is empty (the quit message stays pending).
 void PumpMessages();
 // A timer elapses: WM_TIMER from the message loop, if it is still set.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Styles.h"
+#include "platform/model/Facts.h"
 #include "platform/model/Input.h"
 #include "platform/model/Model.h"
 
@@ -40,20 +41,6 @@ private:
     // The keyboard's state outside every key being handled.
     static inline const std::map<int, bool>* s_base = nullptr;
 };
-
-// The letter that a text underlines with '&', upper case, or 0.
-char Mnemonic(std::string_view text) {
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == '&') {
-            if (text[i + 1] == '&') {
-                ++i;
-                continue;
-            }
-            return static_cast<char>(std::toupper(static_cast<unsigned char>(text[i + 1])));
-        }
-    }
-    return 0;
-}
 
 bool IsDropDownCombo(HWND hwnd) {
     return hwnd != nullptr && Record(hwnd)->kind == WindowKind::ComboBox &&

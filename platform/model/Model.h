@@ -17,6 +17,7 @@
 #include "platform/Shell.h"
 #include "platform/Templates.h"
 #include "platform/Wnd.h"
+#include "platform/model/Facts.h"
 #include "platform/model/View.h"
 
 namespace mfx {
@@ -138,6 +139,7 @@ struct World {
     std::deque<Message> queue;
     bool quitPosted = false;
     int quitCode = 0;
+    bool sessionEnding = false; // WM_ENDSESSION is being handled
     std::vector<TimerEntry> timers;
     std::vector<Message> log;
     bool logging = false;

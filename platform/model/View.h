@@ -46,6 +46,13 @@ struct BaseUnits {
     int x, y;
 };
 
+// What a dialog font measures: the width of the 52 letters A–Z and a–z in a row, and its height,
+// in pixels. The model makes the dialog base units of them as Windows does.
+struct FontMeasure {
+    int letters = 0;
+    int height = 0;
+};
+
 // How far a top-level window's frame (title bar and borders, drawn by the window manager)
 // reaches beyond the record's rectangle on each side.
 struct FrameWidths {
@@ -83,7 +90,11 @@ public:
     virtual void EndModalLoop(HWND /*dialog*/) {}
 
     // ---- The desktop
-    virtual BaseUnits DialogBaseUnits(const DialogTemplate& tmpl);
+    // The template's font as this desktop draws it (headless: "System" 8 x 16, else 6 x 13).
+    virtual FontMeasure MeasureDialogFont(const DialogTemplate& tmpl);
+    // The height of a top-level window's menu bar, made with the window (DialogCreated): what
+    // of the window is neither frame nor client area.
+    virtual long MenuBarHeight(HWND /*top*/) { return 0; }
     virtual RECT WorkArea() { return RECT{0, 0, 1024, 768}; }
     // The frame the top-level window has on the screen, or will have once it is shown.
     virtual FrameWidths FrameOf(HWND /*top*/) { return {}; }

@@ -1,8 +1,6 @@
 // The widgets of a dialog and its controls, made from the model's records, and the wiring of
 // their signals to the model's entry points. Dialog units become pixels in the model, with the
-// base units that the dialog font's metrics give as Windows computes them: the horizontal base
-// is the average width of the 52 letters A–Z and a–z, rounded up to half, the vertical base
-// the font's height.
+// base units it makes of the dialog font's measures that the view reports (MeasureDialogFont).
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
@@ -210,9 +208,7 @@ QWidget* MakeStatic(HWND, const WindowHandle& r, QWidget* parent, const QRect& b
     label->setAlignment(Qt::AlignTop | (type == style::kSsCenter  ? Qt::AlignHCenter
                                         : type == style::kSsRight ? Qt::AlignRight
                                                                   : Qt::AlignLeft));
-    // An icon control is as large as the icon, as Win32 sizes it.
-    return Placed(label, type == style::kSsIcon ? QRect(box.topLeft(), QSize(32, 32)) : box,
-                  Qt::NoFocus);
+    return Placed(label, box, Qt::NoFocus);
 }
 
 using Maker = QWidget* (*)(HWND, const WindowHandle&, QWidget* parent, const QRect& box, int baseX);
@@ -224,16 +220,21 @@ constexpr std::pair<WindowKind, Maker> kMakers[] = {{WindowKind::Edit, MakeEdit}
 
 } // namespace
 
-BaseUnits QtView::DialogBaseUnits(const DialogTemplate& tmpl) {
+FontMeasure QtView::MeasureDialogFont(const DialogTemplate& tmpl) {
     AwaitFontSetUp(); // the first text measured here
     const QFontMetrics metrics(DialogFont(tmpl));
-    const int letters = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return BaseUnits{(letters / 26 + 1) / 2, metrics.height()};
+    return FontMeasure{metrics.horizontalAdvance(
+                           QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")),
+                       metrics.height()};
+}
+
+long QtView::MenuBarHeight(HWND top) {
+    const WindowView* v = Find(top);
+    return v != nullptr && v->bar ? v->bar->sizeHint().height() : 0;
 }
 
 void QtView::DialogCreated(HWND hwnd) {
-    WindowHandle& r = *Record(hwnd);
+    const WindowHandle& r = *Record(hwnd);
     const DialogTemplate& t = *r.dialogTemplate;
     WindowView& v = m_views[hwnd];
     v.top = std::make_unique<DialogWidget>(hwnd, FlagsFor(r.style, r.owner != nullptr));
@@ -256,9 +257,8 @@ void QtView::DialogCreated(HWND hwnd) {
         v.bar->setGeometry(0, 0, width, menuHeight);
     }
     w->setFixedSize(width, height + menuHeight);
-    r.nonClientHeight = menuHeight;
-    r.rect.bottom += menuHeight;
-    // The record's rectangle is inside the frame: the window manager frames it around it.
+    // The record's rectangle is inside the frame: the window manager frames it around it. The
+    // model adds the menu bar's height (MenuBarHeight) to it.
     w->setGeometry(static_cast<int>(r.rect.left), static_cast<int>(r.rect.top), width,
                    height + menuHeight);
 
@@ -279,7 +279,7 @@ void QtView::ControlsCreated(HWND dialog) {
     if (d == nullptr || d->client == nullptr) {
         return;
     }
-    const int baseX = DialogBaseUnits(*Record(dialog)->dialogTemplate).x;
+    const int baseX = model::DialogBaseUnits(*Record(dialog)->dialogTemplate).x;
     for (HWND c : Record(dialog)->children) {
         const WindowHandle& r = *Record(c);
         if (const Maker make = Lookup(kMakers, r.kind, Maker{nullptr})) {

@@ -2,9 +2,11 @@
 // application to quit when they close (the session keeps quitOnLastWindowClosed off).
 #include <QApplication>
 #include <QMessageBox>
+#include <algorithm>
 #include <utility>
 
 #include "platform/Styles.h"
+#include "platform/model/Facts.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
 
@@ -14,17 +16,6 @@ namespace {
 
 using B = QMessageBox;
 
-// The buttons of each MB_ type (MB_OK to MB_RETRYCANCEL) and the one that Escape answers: a box
-// without Cancel takes no Escape, except that OK alone answers it.
-constexpr std::pair<B::StandardButtons, B::StandardButton> kButtonSets[] = {
-    {B::Ok, B::Ok},
-    {B::Ok | B::Cancel, B::Cancel},
-    {B::Abort | B::Retry | B::Ignore, B::NoButton},
-    {B::Yes | B::No | B::Cancel, B::Cancel},
-    {B::Yes | B::No, B::NoButton},
-    {B::Retry | B::Cancel, B::Cancel},
-};
-
 constexpr std::pair<UINT, B::Icon> kIcons[] = {
     {MB_ICONERROR, B::Critical},
     {style::kMbIconQuestion, B::Question},
@@ -32,6 +23,7 @@ constexpr std::pair<UINT, B::Icon> kIcons[] = {
     {MB_ICONINFORMATION, B::Information},
 };
 
+// The box's buttons by the ids they answer.
 constexpr std::pair<B::StandardButton, int> kResults[] = {
     {B::Ok, IDOK},
     {B::Cancel, IDCANCEL},
@@ -49,8 +41,17 @@ int QtView::ShowMessageBox(HWND owner, std::string_view text, std::string_view c
     if (QApplication::instance() == nullptr) {
         return 0;
     }
-    const UINT type = nType & style::kMbTypeMask;
-    const auto [buttons, escape] = kButtonSets[type < std::size(kButtonSets) ? type : 0];
+    const model::MessageBoxButtons answers = model::ButtonsOf(nType);
+    B::StandardButtons buttons;
+    B::StandardButton escape = B::NoButton;
+    for (const auto& [button, id] : kResults) {
+        if (std::find(answers.ids.begin(), answers.ids.end(), id) != answers.ids.end()) {
+            buttons |= button;
+        }
+        if (id == answers.escape) {
+            escape = button;
+        }
+    }
     // Not a Qt child of the owner: a disabled owner would disable the box too. The window
     // system still stacks it over its owner.
     QMessageBox box(Lookup(kIcons, nType & style::kMbIconMask, B::NoIcon), ToQString(caption),

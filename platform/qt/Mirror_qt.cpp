@@ -108,24 +108,11 @@ void MirrorList(QListWidget& list, const WindowHandle& r, Aspect aspect) {
 
 void MirrorStatic(QLabel& label, const WindowHandle& r) {
     if ((r.style & style::kSsTypeMask) == style::kSsIcon) {
-        label.setPixmap(IconOf(r.bigIcon).pixmap(32, 32));
+        label.setPixmap(IconOf(r.bigIcon).pixmap(static_cast<int>(r.rect.right - r.rect.left),
+                                                 static_cast<int>(r.rect.bottom - r.rect.top)));
         return;
     }
-    QString text = ToQString(r.text);
-    if ((r.style & style::kSsNoPrefix) == 0) {
-        // '&' marks the next character as the underlined one, "&&" is '&' itself. A loop, not a
-        // regular expression: the expression engine and its compiler would be loaded (a third
-        // of a megabyte) for this alone, while the window is first shown.
-        qsizetype shown = 0;
-        for (qsizetype i = 0; i < text.size(); ++i, ++shown) {
-            if (text[i] == u'&' && i + 1 < text.size()) {
-                ++i;
-            }
-            text[shown] = text[i];
-        }
-        text.truncate(shown);
-    }
-    label.setText(text);
+    label.setText(ToQString((r.style & style::kSsNoPrefix) == 0 ? ShownText(r.text) : r.text));
 }
 
 void MirrorControl(QWidget& w, const WindowHandle& r, Aspect aspect) {

@@ -126,8 +126,7 @@ void GuardStaticsAgainstExit() {
 }
 
 Session::Session(int argc, char** argv) : m_argc(argc) {
-    model::TheWorld().quitPosted = false;
-    model::TheWorld().quitCode = 0;
+    model::ForgetQuit();
     SetTrayAvailabilityForTesting(false);
     TheQtView();
     StartFontSetUp();
@@ -154,15 +153,9 @@ Session::Session(int argc, char** argv) : m_argc(argc) {
     // does with WM_QUERYENDSESSION and WM_ENDSESSION.
     QObject::connect(m_app.get(), &QGuiApplication::commitDataRequest, m_app.get(),
                      [](QSessionManager& manager) {
-                         CWnd* main = AfxGetMainWnd();
-                         if (main == nullptr) {
-                             return;
-                         }
-                         if (main->SendMessage(WM_QUERYENDSESSION, 0, 0) == 0) {
+                         if (!model::EndSession(true)) {
                              manager.cancel();
-                             return;
                          }
-                         main->SendMessage(WM_ENDSESSION, TRUE, 0);
                      });
 #endif
     if (CWinApp* app = AfxGetApp()) {

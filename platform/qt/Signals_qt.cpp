@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/WinApp.h"
+#include "platform/model/Input.h"
 #include "platform/qt/Session_qt.h"
 
 namespace mfx::qt {
@@ -74,15 +75,8 @@ void TerminationSignals::OnSignal() {
     std::array<unsigned char, 16> bytes{};
     while (read(m_pipe[0], bytes.data(), bytes.size()) > 0) {
     }
-    // A second signal while the first one's end is under way changes nothing.
-    if (QuitPosted() || m_ending) {
-        return;
-    }
-    m_ending = true;
-    if (CWnd* main = AfxGetMainWnd(); main != nullptr && main->GetSafeHwnd() != nullptr) {
-        main->SendMessage(WM_ENDSESSION, TRUE, 0);
-    }
-    PostQuitMessage(0);
+    // A second signal while the first one's end is under way changes nothing (the model's).
+    model::EndSession(false);
 }
 
 } // namespace mfx::qt

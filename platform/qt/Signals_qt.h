@@ -29,7 +29,6 @@ private:
     void OnSignal();
 
     int m_pipe[2] = {-1, -1};
-    bool m_ending = false; // the first signal's end has begun
     std::unique_ptr<QSocketNotifier> m_notifier;
 };
 

@@ -53,7 +53,8 @@ public:
     void RunModalLoop(HWND dialog) override;
     void EndModalLoop(HWND dialog) override;
 
-    model::BaseUnits DialogBaseUnits(const DialogTemplate& tmpl) override;
+    model::FontMeasure MeasureDialogFont(const DialogTemplate& tmpl) override;
+    long MenuBarHeight(HWND top) override;
     RECT WorkArea() override;
     model::FrameWidths FrameOf(HWND top) override;
     bool KeyHeld(int vk) override;
