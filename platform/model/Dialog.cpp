@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/Placement.h"
 #include "platform/Resources.h"
 #include "platform/Styles.h"
 #include "platform/WinApp.h"
@@ -63,9 +64,8 @@ void AddControl(HWND dialog, const ControlTemplate& c, BaseUnits units) {
     }
 }
 
-// Win32 centres the window rectangle, frame included, over the owner's window rectangle and
-// keeps it inside the work area, its top-left corner first, so that a dialog larger than its
-// owner never puts its title bar out of reach; the records hold what is inside the frames.
+// Centres the window by its window rectangle (platform/Placement.h); the records hold what is
+// inside the frames, which the view tells.
 void CentreOver(HWND hwnd, HWND owner) {
     WindowHandle* r = Record(hwnd);
     const FrameWidths frame = TheView().FrameOf(hwnd);
@@ -79,17 +79,10 @@ void CentreOver(HWND hwnd, HWND owner) {
         area = {o.left - around.left, o.top - around.top, o.right + around.right,
                 o.bottom + around.bottom};
     }
-    const long outerWidth = width + frame.left + frame.right;
-    const long outerHeight = height + frame.top + frame.bottom;
-    const auto inside = [](long pos, long size, long low, long high) {
-        return std::max(low, std::min(pos, high - size));
-    };
-    const long left = inside(area.left + (area.right - area.left - outerWidth) / 2, outerWidth,
-                             work.left, work.right) +
-                      frame.left;
-    const long top = inside(area.top + (area.bottom - area.top - outerHeight) / 2, outerHeight,
-                            work.top, work.bottom) +
-                     frame.top;
+    const POINT outer = CentredTopLeft(width + frame.left + frame.right,
+                                       height + frame.top + frame.bottom, area, work);
+    const long left = outer.x + frame.left;
+    const long top = outer.y + frame.top;
     const bool moved = left != r->rect.left || top != r->rect.top;
     r->rect = {left, top, left + width, top + height};
     r->centred = true;
@@ -184,10 +177,7 @@ HWND CreateDialogWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner,
         ChangeFocus(first);
     }
     const bool moved = r->rect.left != x || r->rect.top != y;
-    const bool placed =
-        moved || tmpl.x != 0 || tmpl.y != 0 ||
-        (tmpl.style & (style::kDsCenter | style::kDsCenterMouse | style::kDsAbsAlign)) != 0;
-    if (hiddenBefore && !r->visible && !placed && (owner == nullptr || modal)) {
+    if (IsUnplaced(tmpl.style, !hiddenBefore, r->visible, moved)) {
         CentreOver(hwnd, owner);
         if (gone()) {
             return nullptr;

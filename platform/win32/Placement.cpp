@@ -1,8 +1,8 @@
-// Dialog placement after WM_INITDIALOG, as the classic dialog framework does it: a dialog that
-// nobody placed is centred over its owner when the owner can be seen, else on the work area.
+// Dialog placement after WM_INITDIALOG on Win32: the rule (platform/Placement.h) with the
+// system's rectangles.
 #include "platform/win32/Placement.h"
 
-#include <algorithm>
+#include "platform/Placement.h"
 
 namespace mfx::win32 {
 
@@ -20,9 +20,8 @@ bool SameRect(const ::RECT& a, const ::RECT& b) {
     return area;
 }
 
-// Keeps a window of the given size inside the area, its top-left corner first.
-LONG Clamp(LONG pos, LONG size, LONG low, LONG high) {
-    return std::max(low, std::min(pos, high - size));
+mfx::RECT Ours(const ::RECT& r) {
+    return mfx::RECT{r.left, r.top, r.right, r.bottom};
 }
 
 } // namespace
@@ -35,16 +34,14 @@ PlacementBefore RecordPlacement(::HWND hWnd) {
 }
 
 void CentreIfUnplaced(::HWND hWnd, const PlacementBefore& before) {
-    if (!::IsWindow(hWnd) || before.visible || ::IsWindowVisible(hWnd)) {
-        return;
-    }
-    const auto style = static_cast<DWORD>(::GetWindowLongA(hWnd, GWL_STYLE));
-    if ((style & (DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN)) != 0 || (style & WS_CHILD) != 0) {
+    if (!::IsWindow(hWnd)) {
         return;
     }
     ::RECT rect{};
     ::GetWindowRect(hWnd, &rect);
-    if (!SameRect(rect, before.rect)) {
+    const auto style = static_cast<DWORD>(::GetWindowLongA(hWnd, GWL_STYLE));
+    if (!IsUnplaced(style, before.visible, ::IsWindowVisible(hWnd) != FALSE,
+                    !SameRect(rect, before.rect))) {
         return;
     }
     const ::RECT area = WorkArea();
@@ -53,13 +50,10 @@ void CentreIfUnplaced(::HWND hWnd, const PlacementBefore& before) {
     if (owner != nullptr && ::IsWindowVisible(owner) && !::IsIconic(owner)) {
         ::GetWindowRect(owner, &centre);
     }
-    const LONG width = rect.right - rect.left;
-    const LONG height = rect.bottom - rect.top;
-    const LONG x =
-        Clamp(centre.left + (centre.right - centre.left - width) / 2, width, area.left, area.right);
-    const LONG y = Clamp(centre.top + (centre.bottom - centre.top - height) / 2, height, area.top,
-                         area.bottom);
-    ::SetWindowPos(hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT at =
+        CentredTopLeft(rect.right - rect.left, rect.bottom - rect.top, Ours(centre), Ours(area));
+    ::SetWindowPos(hWnd, nullptr, static_cast<int>(at.x), static_cast<int>(at.y), 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 } // namespace mfx::win32
