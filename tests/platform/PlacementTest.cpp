@@ -20,6 +20,8 @@ TEST_F(Conformance, OwnedModelessDialogIsCentredOverItsOwner) {
     const RECT owner = ScreenRect(main->m_hWnd);
     Probe about(IDD_ABOUTBOX, main.get());
     ASSERT_NE(about.Create(IDD_ABOUTBOX, main.get()), FALSE);
+    about.ShowWindow(SW_SHOW); // where the user sees it, in its frame
+    Pump();
     const RECT shown = ScreenRect(about.m_hWnd);
     ASSERT_GT(shown.right - shown.left, 0);
     // Within a few pixels: frames and rounding differ between window systems.
