@@ -1,11 +1,15 @@
 #include "app/DataFolder_linux.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -157,6 +161,43 @@ fs::path BaseFolder(const char* variable, const fs::path& fallback) {
     return home.empty() ? fs::path() : home / fallback;
 }
 
+// The catalogues that the first Linux release shipped, by size and 64-bit FNV-1a hash: a
+// former folder holding one of these holds no catalogue of the user's, and the new folder gets
+// the installed one, with this release's corrections.
+struct CatalogueIdentity {
+    std::uintmax_t size;
+    std::uint64_t hash;
+};
+constexpr CatalogueIdentity kEarlierCatalogues[] = {
+    {42402, 0x7baa048a552b2cb6}, // 56 categories, 657 units: the second edition
+    {42618, 0xd24488a27306deba}, // the same, its notes reworded
+};
+
+bool IsEarlierShippedCatalogue(const fs::path& file) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(file, ec);
+    const auto known = std::find_if(std::begin(kEarlierCatalogues), std::end(kEarlierCatalogues),
+                                    [&](const CatalogueIdentity& c) { return c.size == size; });
+    if (ec || known == std::end(kEarlierCatalogues)) {
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::uint64_t hash = 0xcbf29ce484222325;
+    std::uintmax_t read = 0;
+    std::array<char, 8192> buffer{};
+    while (in.read(buffer.data(), buffer.size()) || in.gcount() > 0) {
+        const auto count = static_cast<std::size_t>(in.gcount());
+        for (std::size_t i = 0; i < count; ++i) {
+            hash = (hash ^ static_cast<unsigned char>(buffer[i])) * 0x100000001b3;
+        }
+        read += count;
+    }
+    return read == size && std::any_of(std::begin(kEarlierCatalogues), std::end(kEarlierCatalogues),
+                                       [&](const CatalogueIdentity& c) {
+                                           return c.size == size && c.hash == hash;
+                                       });
+}
+
 bool HoldsCatalogue(const fs::path& folder) {
     return !folder.empty() && Present(folder / kCatalogueFileName);
 }
@@ -194,8 +235,10 @@ std::optional<std::string> FillDataFolder(const fs::path& folder, const fs::path
     // The same folder named twice (XDG_CONFIG_HOME set to the data home) has nothing to give.
     const bool takeOver = created && HoldsCatalogue(former) && !fs::equivalent(former, folder, ec);
     for (const char* name : {kStateFileName, kCatalogueFileName}) {
-        const fs::path source =
-            takeOver && Present(former / name) ? former / name : installed / name;
+        const bool fromFormer = takeOver && Present(former / name) &&
+                                !(std::string_view(name) == kCatalogueFileName &&
+                                  IsEarlierShippedCatalogue(former / name));
+        const fs::path source = fromFormer ? former / name : installed / name;
         if (auto error = CopyIfAbsent(source, folder / name)) {
             return "cannot fill the data folder " + Quoted(folder) + " with " + name + ": " +
                    *error;

@@ -36,7 +36,8 @@ inline constexpr const char* kCatalogueFileName = "ConvData.Dat";
 // When folder holds no ConvData.Dat: creates it (and its parents) and copies each file it
 // lacks, from former when folder did not exist and former holds a catalogue (the user's files
 // of an earlier release, copied, never moved: former may be an installation's folder too), else
-// from installed; a state file former lacks comes from installed. So former is taken over at
+// from installed; a state file former lacks, and a catalogue there that is one the first
+// release shipped as it was, come from installed. So former is taken over at
 // most once, when the folder is made. A file that is there is never replaced, nor is one that
 // appears meanwhile. Nothing when the catalogue is there. The error's text names the folder and
 // the file that failed.

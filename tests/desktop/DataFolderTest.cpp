@@ -1,6 +1,7 @@
 // The data folder of the Linux program, on the real file system: where it is, how a new one is
 // filled from the installed folder, and that nothing of the user's is ever replaced.
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -208,6 +209,53 @@ TEST_F(FillDataFolderTest, FormerFolderIsTakenOverOnceWithoutLoss) {
     EXPECT_EQ(Fill(), std::nullopt);
     EXPECT_EQ(Read("ConvData.Dat"), shipped);
     EXPECT_EQ(Read("ConvStat.Dat"), "1");
+}
+
+// The catalogue the first release shipped, from the repository's history where it is at hand.
+std::optional<std::string> FirstReleaseCatalogue() {
+    const std::string command =
+        "git -C '" MX_SOURCE_DIR "' show 5042148:resources/ConvData.Dat 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        bytes.append(buffer, n);
+    }
+    const int status = pclose(pipe);
+    return status == 0 && !bytes.empty() ? std::optional(bytes) : std::nullopt;
+}
+
+TEST_F(FillDataFolderTest, FormerCatalogueAsTheFirstReleaseShippedItGivesWayToTheInstalledOne) {
+    const auto shipped = FirstReleaseCatalogue();
+    if (!shipped) {
+        GTEST_SKIP() << "the repository's history is not at hand";
+    }
+    const std::string installed = "1 0 @Length 1 0 metre m 1 0\n";
+    struct Case {
+        const char* name;
+        std::string former;
+        std::string catalogueAfter;
+    };
+    const Case cases[] = {
+        // Never edited: this release's catalogue, with its corrections, and the user's run mode.
+        {"as shipped", *shipped, installed},
+        // Edited, however little: the user's.
+        {"edited", *shipped + "# mine\n", *shipped + "# mine\n"},
+        {"cut", shipped->substr(1), shipped->substr(1)},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(m_root.Path() / "home");
+        fs::create_directories(Former());
+        m_root.Write((Former() / "ConvData.Dat").lexically_relative(m_root.Path()).string(),
+                     c.former);
+        m_root.Write((Former() / "ConvStat.Dat").lexically_relative(m_root.Path()).string(), "2");
+        EXPECT_EQ(Fill(), std::nullopt) << c.name;
+        EXPECT_EQ(Read("ConvData.Dat"), c.catalogueAfter) << c.name;
+        EXPECT_EQ(Read("ConvStat.Dat"), "2") << c.name;
+    }
 }
 
 TEST_F(FillDataFolderTest, FormerFolderThatIsTheFolderItselfIsNoSource) {
