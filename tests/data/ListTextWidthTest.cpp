@@ -1,6 +1,7 @@
-// Every text of the shipped catalogue fits its closed list in the converter window on Windows:
-// a category name in the category list, a unit's display text in the unit lists. The widths
-// are the dialog font's, measured under Wine (ListFontWidths.txt).
+// Every text of the shipped catalogue fits its closed list in the converter window on Windows,
+// at 96, 120 and 144 dots per inch: a category name in the category list, a unit's display text
+// in the unit lists. The widths are the dialog font's at each resolution, measured under Wine
+// (ListFontWidths.txt, ListFontWidths-120dpi.txt, ListFontWidths-144dpi.txt).
 
 #include "catalogue/Loader.h"
 
@@ -22,8 +23,17 @@ struct ListFont {
     std::array<int, 256> advance{};  // pixels per byte; 0 for a byte that was not measured
 };
 
-ListFont LoadListFont() {
-    std::istringstream in(test::ReadFileBytes(MX_LIST_FONT_WIDTHS));
+// The table for a resolution: ListFontWidths.txt for 96 dpi, ListFontWidths-<dpi>dpi.txt else.
+std::string TablePath(int dpi) {
+    std::string path = MX_LIST_FONT_WIDTHS;
+    if (dpi != 96) {
+        path.insert(path.size() - 4, "-" + std::to_string(dpi) + "dpi");
+    }
+    return path;
+}
+
+ListFont LoadListFont(int dpi) {
+    std::istringstream in(test::ReadFileBytes(TablePath(dpi).c_str()));
     ListFont font;
     std::string line;
     while (std::getline(in, line)) {
@@ -57,8 +67,11 @@ int WidthOf(const ListFont& font, const std::string& text) {
     return width;
 }
 
-TEST(ShippedCatalogueTexts, FitTheClosedListsOnWindows) {
-    const ListFont font = LoadListFont();
+class ShippedCatalogueTexts : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedCatalogueTexts, FitTheClosedListsOnWindows) {
+    const int dpi = GetParam();
+    const ListFont font = LoadListFont(dpi);
     ASSERT_GT(font.room.count("category"), 0u);
     ASSERT_GT(font.room.count("unit"), 0u);
     const int categoryRoom = font.room.at("category");
@@ -77,11 +90,16 @@ TEST(ShippedCatalogueTexts, FitTheClosedListsOnWindows) {
             }
         }
     }
-    std::cout << "widest display text: " << widest << ", " << widestWidth << " of " << unitRoom
-              << " pixels\n";
+    std::cout << dpi << " dpi: widest display text " << widest << ", " << widestWidth << " of "
+              << unitRoom << " pixels\n";
     RecordProperty("widest_display_text", widest);
     RecordProperty("widest_display_pixels", widestWidth);
 }
+
+INSTANTIATE_TEST_SUITE_P(Resolutions, ShippedCatalogueTexts, ::testing::Values(96, 120, 144),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return std::to_string(param.param) + "dpi";
+                         });
 
 } // namespace
 } // namespace mx
