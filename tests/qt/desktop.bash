@@ -1,11 +1,12 @@
 # A desktop for end-to-end runs of mensuratrix, sourced by the xvfb-* scripts: Xvfb on a display
-# it picks itself (-displayfd), openbox, optionally Debian's trayer, and the program started in
-# a scratch folder with the given catalogue and state file. Everything started here is ended by
-# the EXIT trap, newest first.
+# it picks itself, openbox, optionally Debian's trayer (tools/xdesktop.bash), and the program
+# started in a scratch folder with the given catalogue and state file. Everything started here
+# is ended by the EXIT trap, newest first.
 #   desktop_start [tray]      DISPLAY is exported
 #   program_start DIR         starts the program in DIR (ConvData.Dat and ConvStat.Dat there);
 #                             $app is its pid, its output goes to DIR/app.log
 #   main_window               the id of the visible converter window
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xdesktop.bash"
 title="The Mensuratrix"
 work=$(mktemp -d)
 pids=()
@@ -15,6 +16,7 @@ desktop_cleanup() {
     kill "${pids[i]}" 2>/dev/null
     wait "${pids[i]}" 2>/dev/null
   done
+  xdesktop_stop
   rm -rf "$work"
 }
 trap desktop_cleanup EXIT
@@ -35,25 +37,14 @@ wait_for() {
 }
 visible() { xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1; }
 main_window() { xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1; }
-wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
 
 desktop_start() {
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
-    >/dev/null 2>&1 &
-  pids+=("$!")
-  wait_for test -s "$work/display" || fail "Xvfb did not start"
-  DISPLAY=:$(head -n1 "$work/display")
-  export DISPLAY
-  unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-  openbox >/dev/null 2>&1 &
-  pids+=("$!")
-  wait_for wm_running || fail "openbox did not start"
   if [ "${1:-}" = tray ]; then
-    trayer --edge bottom --align right --widthtype pixel --width 120 --heighttype pixel \
-      --height 32 >/dev/null 2>&1 &
-    pids+=("$!")
-    wait_for xdotool search --class trayer >/dev/null || fail "trayer did not start"
+    xdesktop_start --wm --tray || fail "no desktop"
+  else
+    xdesktop_start --wm || fail "no desktop"
   fi
+  unset QT_QPA_PLATFORM
 }
 
 program_start() { # the program with folder $1 as its data folder
