@@ -8,7 +8,7 @@
 #include "tests/core/Pieces.h"
 #include "tests/core/SampleCatalogue.h"
 #include "tests/core/SpecialFiles.h"
-#include "tests/core/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

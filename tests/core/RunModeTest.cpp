@@ -1,6 +1,6 @@
 #include "state/RunMode.h"
 
-#include "tests/core/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "state/ReplaceFile.h"
 #include "state/RunMode.h"
 
-#include "tests/core/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -176,7 +176,7 @@ TEST(TwoWriters, EndingTogetherLeaveOneWholeMode) {
             }
         };
         RunTogether([&] { writer(1); }, [&] { writer(2); });
-        const std::string held = folder.Read("ConvStat.Dat");
+        const std::string held = folder.Read("ConvStat.Dat").value_or("<none>");
         EXPECT_TRUE(held == "1" || held == "2") << "round " << round << ": \"" << held << '"';
         EXPECT_EQ(failures.load(), 0) << "round " << round;
     }

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "app/DataFolder_linux.h"
-#include "tests/core/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace mx::desktop {
 namespace {
@@ -108,7 +108,7 @@ protected:
         return FillDataFolder(User(), Former(), Installed());
     }
     std::string Read(const std::string& name) const {
-        return m_root.Read((User() / name).lexically_relative(m_root.Path()).string());
+        return m_root.Read((User() / name).lexically_relative(m_root.Path()).string()).value_or("");
     }
     void WriteUser(const std::string& name, std::string_view bytes) const {
         fs::create_directories(User());

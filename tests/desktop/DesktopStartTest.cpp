@@ -6,7 +6,7 @@
 
 #include "app/CommandLine_linux.h"
 #include "app/DesktopStart_linux.h"
-#include "tests/core/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace mx::desktop {
 namespace {

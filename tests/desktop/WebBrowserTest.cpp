@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 
 #include "platform/qt/WebBrowser_qt.h"
-#include "tests/core/TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace mfx::qt {
 namespace {

@@ -5,8 +5,6 @@
 #include <QElapsedTimer>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "app/ConverterApp.h"
 #include "platform/model/Input.h"
@@ -54,16 +52,8 @@ void MessageBoxAnswerer::Poll() {
 }
 
 QtProgram::QtProgram() {
-    m_previous = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "mx-qt-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        ADD_FAILURE() << "no temporary folder";
-        return;
-    }
-    m_folder = pattern;
-    std::filesystem::current_path(m_folder);
     Write("ConvData.Dat", kSmallCatalogue);
-    m_app.m_helpFilePath = (m_folder / "mensuratrix.html").string();
+    m_app.m_helpFilePath = m_work.File("mensuratrix.html");
 }
 
 QtProgram::~QtProgram() {
@@ -71,26 +61,14 @@ QtProgram::~QtProgram() {
     m_dlg.reset();
     m_answerer.reset();
     m_session.reset();
-    std::error_code ec;
-    std::filesystem::current_path(m_previous, ec);
-    if (!m_folder.empty()) {
-        std::filesystem::remove_all(m_folder, ec);
-    }
 }
 
 void QtProgram::Write(const std::string& name, std::string_view bytes) const {
-    std::ofstream out(m_folder / name, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    m_work.Write(name, bytes);
 }
 
 std::optional<std::string> QtProgram::Read(const std::string& name) const {
-    std::ifstream in(m_folder / name, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    return m_work.Read(name);
 }
 
 void QtProgram::OpenSession() {

@@ -22,6 +22,7 @@
 #include "platform/qt/Session_qt.h"
 #include "platform/qt/TestHooks_qt.h"
 #include "tests/core/SampleCatalogue.h"
+#include "tests/support/TempFolder.h"
 #include "ui/ConverterDlg.h"
 
 namespace mx::qttest {
@@ -50,13 +51,17 @@ private:
 };
 
 class QtProgram : public ::testing::Test {
+private:
+    // First, so that it goes last: the working folder outlives the program's objects.
+    mx::test::WorkFolder m_work;
+
 protected:
     QtProgram();
     ~QtProgram() override;
 
     void Write(const std::string& name, std::string_view bytes) const;
     std::optional<std::string> Read(const std::string& name) const;
-    const std::filesystem::path& Folder() const { return m_folder; }
+    const std::filesystem::path& Folder() const { return m_work.Path(); }
 
     // Opens the Qt session only.
     void OpenSession();
@@ -91,10 +96,6 @@ protected:
     std::unique_ptr<mfx::qt::Session> m_session;
     std::unique_ptr<MessageBoxAnswerer> m_answerer;
     std::unique_ptr<CConverterDlg> m_dlg;
-
-private:
-    std::filesystem::path m_previous;
-    std::filesystem::path m_folder;
 };
 
 } // namespace mx::qttest

@@ -14,7 +14,7 @@
 #include "platform/headless/Headless.h"
 #include "resources/resource.h"
 #include "tests/core/SampleCatalogue.h"
-#include "tests/ui/WorkDir.h"
+#include "tests/support/TempFolder.h"
 #include "ui/ConverterDlg.h"
 
 namespace mx::test {
@@ -100,7 +100,7 @@ protected:
         return {Sel(IDC_CATEGORY), Sel(IDC_FROM_UNIT), Sel(IDC_TO_UNIT)};
     }
 
-    WorkDir dir;
+    WorkFolder dir;
     FreshWorld world;
     CConverterApp app;
     std::unique_ptr<CConverterDlg> dlg = std::make_unique<CConverterDlg>();

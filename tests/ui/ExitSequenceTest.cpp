@@ -31,8 +31,8 @@ class ExitRunsOnce : public ConverterTest, public ::testing::WithParamInterface<
 TEST_P(ExitRunsOnce, RunsOnceWhenClosedAgainDuringItsMessageBox) {
     const ReentryCase& c = GetParam();
     StartNormally();
-    std::filesystem::remove(dir.path() / "ConvStat.Dat");
-    std::filesystem::create_directory(dir.path() / "ConvStat.Dat");
+    std::filesystem::remove(dir.Path() / "ConvStat.Dat");
+    std::filesystem::create_directory(dir.Path() / "ConvStat.Dat");
     hl::WhileNextMessageBox([&] {
         for (const Request& r : c.meanwhile) {
             dlg->PostMessage(r.message, r.wParam, 0);
@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConverterTest, TheSessionsEndNeverWaitsForABox) {
     StartNormally();
     ASSERT_TRUE(hl::ChooseMenuCommand(wnd, ID_RUN_TRAYIZED));
-    std::filesystem::remove(dir.path() / "ConvStat.Dat");
-    std::filesystem::create_directory(dir.path() / "ConvStat.Dat");
+    std::filesystem::remove(dir.Path() / "ConvStat.Dat");
+    std::filesystem::create_directory(dir.Path() / "ConvStat.Dat");
 
     ::testing::internal::CaptureStderr();
     dlg->SendMessage(WM_ENDSESSION, TRUE, 0);

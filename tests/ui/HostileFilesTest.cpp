@@ -33,7 +33,7 @@ struct SpecialCase {
 class SpecialFiles : public ConverterTest, public ::testing::WithParamInterface<SpecialCase> {};
 
 TEST_P(SpecialFiles, AsTheCatalogueItIsAFileThatCannotBeOpened) {
-    ASSERT_TRUE(GetParam().make(dir.path() / "ConvData.Dat"));
+    ASSERT_TRUE(GetParam().make(dir.Path() / "ConvData.Dat"));
     WriteState("0");
     EXPECT_FALSE(Start());
     ASSERT_EQ(hl::Recorded().messageBoxes.size(), 1u);
@@ -44,7 +44,7 @@ TEST_P(SpecialFiles, AsTheCatalogueItIsAFileThatCannotBeOpened) {
 
 TEST_P(SpecialFiles, AsTheStateFileItCannotBeOpenedAtStartNorWrittenAtExit) {
     WriteFiles();
-    ASSERT_TRUE(GetParam().make(dir.path() / "ConvStat.Dat"));
+    ASSERT_TRUE(GetParam().make(dir.Path() / "ConvStat.Dat"));
     ASSERT_TRUE(Start());
     ASSERT_EQ(hl::Recorded().messageBoxes.size(), 1u);
     EXPECT_EQ(hl::Recorded().messageBoxes[0].text, "Can't open ConvStat.Dat!");
@@ -54,7 +54,7 @@ TEST_P(SpecialFiles, AsTheStateFileItCannotBeOpenedAtStartNorWrittenAtExit) {
     ASSERT_EQ(hl::Recorded().messageBoxes.size(), 2u);
     EXPECT_EQ(hl::Recorded().messageBoxes[1].text, "Can't open ConvStat.Dat!");
     EXPECT_EQ(hl::Recorded().messageBoxes[1].caption, "File open error");
-    EXPECT_FALSE(std::filesystem::is_regular_file(dir.path() / "ConvStat.Dat"));
+    EXPECT_FALSE(std::filesystem::is_regular_file(dir.Path() / "ConvStat.Dat"));
     EXPECT_TRUE(hl::State().quitPosted);
 }
 
@@ -74,7 +74,7 @@ void Lengthen(const std::filesystem::path& file, std::uintmax_t size) {
 TEST_F(ConverterTest, AHugeStateFileGivesItsModeFromItsFirstBytes) {
     WriteFiles();
     WriteState("1");
-    Lengthen(dir.path() / "ConvStat.Dat", std::uintmax_t{4} << 30);
+    Lengthen(dir.Path() / "ConvStat.Dat", std::uintmax_t{4} << 30);
     ASSERT_TRUE(Start());
     EXPECT_TRUE(hl::Recorded().messageBoxes.empty());
     EXPECT_TRUE(hl::IsMinimized(wnd));
@@ -84,7 +84,7 @@ TEST_F(ConverterTest, AHugeStateFileGivesItsModeFromItsFirstBytes) {
 
 TEST_F(ConverterTest, ACatalogueWithAHugeTailLoads) {
     WriteFiles(std::string(kSmallCatalogue) + "\n");
-    Lengthen(dir.path() / "ConvData.Dat", std::uintmax_t{4} << 30);
+    Lengthen(dir.Path() / "ConvData.Dat", std::uintmax_t{4} << 30);
     WriteState("0");
     ASSERT_TRUE(Start());
     EXPECT_TRUE(hl::Recorded().messageBoxes.empty());

@@ -286,8 +286,8 @@ TEST_F(RunModes, ClosingFromOutsideWhileInTheTrayLeavesNoIconBehind) {
 }
 
 TEST_F(RunModes, AStateFileThatCannotBeWrittenIsReportedAndTheExitGoesOn) {
-    std::filesystem::remove(dir.path() / "ConvStat.Dat");
-    std::filesystem::create_directory(dir.path() / "ConvStat.Dat");
+    std::filesystem::remove(dir.Path() / "ConvStat.Dat");
+    std::filesystem::create_directory(dir.Path() / "ConvStat.Dat");
 
     ASSERT_TRUE(Click(IDC_EXIT));
 
