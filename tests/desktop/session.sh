@@ -4,6 +4,7 @@
 #   . session.sh NAME     (NAME prefixes the messages)
 set -uo pipefail
 mx_name=$1
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/xdesktop.bash"
 title="The Mensuratrix"
 work=$(mktemp -d)
 pids=()
@@ -12,6 +13,7 @@ cleanup() {
     kill "${pids[i]}" 2>/dev/null
     wait "${pids[i]}" 2>/dev/null
   done
+  xdesktop_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -50,22 +52,13 @@ install_to() { # install_to PREFIX: cmake --install of the build
     { cat "$work/install.log" >&2; fail "cmake --install failed"; }
 }
 
-desktop_session() { # Xvfb, openbox and trayer; exports DISPLAY
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
-    >/dev/null 2>&1 &
-  pids+=("$!")
-  wait_for test -s "$work/display" || fail "Xvfb did not start"
-  export DISPLAY=:$(head -n1 "$work/display")
-  openbox >/dev/null 2>&1 &
-  pids+=("$!")
-  start_tray
+desktop_session() { # Xvfb, openbox and trayer (tools/xdesktop.bash); exports DISPLAY
+  xdesktop_start --wm --tray || fail "no desktop"
+  tray=$xdesktop_tray_pid
 }
-start_tray() {
-  trayer --edge bottom --align right --widthtype pixel --width 120 --heighttype pixel \
-    --height 32 >/dev/null 2>&1 &
-  tray=$!
-  pids+=("$tray")
-  wait_for xdotool search --class trayer >/dev/null || fail "trayer did not start"
+start_tray() { # trayer again, after the script ended $tray
+  xdesktop_tray || fail "no tray host"
+  tray=$xdesktop_tray_pid
 }
 
 window() { xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1; }
