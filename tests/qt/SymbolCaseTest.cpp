@@ -1,34 +1,46 @@
-// Symbols that differ only in case, typed key by key and pasted on the real Qt widgets: what
-// is written byte for byte selects its own unit.
+// Symbols that differ only in case, typed key by key and pasted on the real Qt widgets: the
+// story's table (tests/stories), row after row in one run.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
 
 #include "resources/resource.h"
 #include "tests/qt/QtProgram.h"
+#include "tests/stories/SymbolCase.h"
 
 namespace mx::qttest {
 namespace {
 
+using namespace mx::stories;
+
 using ExactSymbol = QtProgram;
 
 TEST_F(ExactSymbol, TypedAndPastedEachSelectTheUnitOfThatSymbol) {
-    Write("ConvData.Dat", "3 0\n"
-                          "@Power 3 0\nwatt W 1 0\nmilliwatt mW 0.001 0\nmegawatt MW 1e6 0\n"
-                          "@Speed 2 0\nmetre_per_second m/s 1 0\nknot kn 0.5144444 0\n"
-                          "@Force 2 0\nnewton N 1 0\nkilonewton kN 1000 0\n");
+    Write("ConvData.Dat", kCaseCatalogue);
     Write("ConvStat.Dat", "0");
     ASSERT_TRUE(Start());
     auto* input = Control<QLineEdit>(IDC_INPUT);
-    QTest::keyClicks(input, "5 mW");
-    EXPECT_EQ(Text(IDC_FROM_UNIT), "milliwatt (mW)");
-    EXPECT_EQ(Text(IDC_OUTPUT), "0.005");
-
-    QGuiApplication::clipboard()->setText(QStringLiteral("10 kN"));
-    QTest::mouseClick(Control<QPushButton>(IDC_PASTE), Qt::LeftButton);
-    EXPECT_EQ(Text(IDC_CATEGORY), "Force");
-    EXPECT_EQ(Text(IDC_FROM_UNIT), "kilonewton (kN)");
-    EXPECT_EQ(Text(IDC_OUTPUT), "10000");
+    const auto selections = [this] {
+        return std::vector<int>{Control<QComboBox>(IDC_CATEGORY)->currentIndex(),
+                                Control<QComboBox>(IDC_FROM_UNIT)->currentIndex(),
+                                Control<QComboBox>(IDC_TO_UNIT)->currentIndex()};
+    };
+    for (const SymbolCase& c : kSymbolCases) {
+        SCOPED_TRACE(c.name);
+        QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(input, QString::fromLatin1(c.quantity.data(),
+                                                    static_cast<qsizetype>(c.quantity.size())));
+        EXPECT_EQ(selections(), (std::vector<int>{c.category, c.source, c.target})) << "typed";
+        EXPECT_EQ(Text(IDC_OUTPUT), c.result) << "typed";
+    }
+    for (const SymbolCase& c : kSymbolCases) {
+        SCOPED_TRACE(c.name);
+        QGuiApplication::clipboard()->setText(
+            QString::fromLatin1(c.quantity.data(), static_cast<qsizetype>(c.quantity.size())));
+        QTest::mouseClick(Control<QPushButton>(IDC_PASTE), Qt::LeftButton);
+        EXPECT_EQ(selections(), (std::vector<int>{c.category, c.source, c.target})) << "pasted";
+        EXPECT_EQ(Text(IDC_OUTPUT), c.result) << "pasted";
+    }
 }
 
 } // namespace
