@@ -1,21 +1,14 @@
-// Typing into the lists' edit parts: the typed text chooses the entry, with the effects of
-// choosing it from the list, and the edit part shows the chosen entry once the focus leaves.
+// Typing into the lists' edit parts on headless: the story's table (tests/stories), each row
+// from a fresh start, with the caret while the focus stays; and what the table cannot say.
+#include "tests/stories/ListTyping.h"
 #include "tests/ui/ConverterFixture.h"
 
 namespace mx::test {
 namespace {
 
 namespace hl = mfx::headless;
-using mx::test::PrintTo;
 
-struct TypedCase {
-    const char* name;
-    int list;
-    std::string_view typed;
-    std::vector<int> selections; // category, source, target afterwards
-    std::string result;          // for the input 100
-    std::string shownAfterwards; // the list's edit part once the focus has left
-};
+using namespace mx::stories;
 
 class TypedIntoAList : public ConverterTest, public ::testing::WithParamInterface<TypedCase> {
 protected:
@@ -33,8 +26,11 @@ TEST_P(TypedIntoAList, ChoosesTheEntryAndTheResultFollows) {
     ASSERT_TRUE(hl::SelectAll(list));
     ASSERT_TRUE(hl::TypeText(list, c.typed));
 
-    EXPECT_EQ(Selections(), c.selections);
+    const std::vector<int> selections{c.category, c.source, c.target};
+    EXPECT_EQ(Selections(), selections);
     EXPECT_EQ(Result(), c.result);
+    ASSERT_FALSE(Items(IDC_FROM_UNIT).empty());
+    EXPECT_EQ(Items(IDC_FROM_UNIT).front(), c.firstSource);
     // While the focus stays, the text is the user's, caret and all.
     EXPECT_EQ(hl::Window(list).text, c.typed);
     EXPECT_EQ(hl::Selection(list), (std::pair<int, int>{static_cast<int>(c.typed.size()),
@@ -42,63 +38,13 @@ TEST_P(TypedIntoAList, ChoosesTheEntryAndTheResultFollows) {
 
     ASSERT_TRUE(hl::ClickInto(Ctl(IDC_INPUT)));
     EXPECT_EQ(hl::Window(list).text, c.shownAfterwards);
-    EXPECT_EQ(Selections(), c.selections);
+    EXPECT_EQ(Selections(), selections);
     // The next conversion uses what the lists show.
     ASSERT_TRUE(Type("100"));
     EXPECT_EQ(Result(), c.result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, TypedIntoAList,
-                         ::testing::Values(TypedCase{"SourceByTheBeginningOfItsName",
-                                                     IDC_FROM_UNIT,
-                                                     "degree F",
-                                                     {kTemperature, kFahrenheit, kCelsius},
-                                                     "37.7778",
-                                                     "degree Fahrenheit (degF)"},
-                                           TypedCase{"CapitalsOfAtoZDoNotMatter",
-                                                     IDC_FROM_UNIT,
-                                                     "DEGREE f",
-                                                     {kTemperature, kFahrenheit, kCelsius},
-                                                     "37.7778",
-                                                     "degree Fahrenheit (degF)"},
-                                           TypedCase{"TargetToo",
-                                                     IDC_TO_UNIT,
-                                                     "kel",
-                                                     {kTemperature, kCelsius, kKelvin},
-                                                     "373.15",
-                                                     "kelvin (K)"},
-                                           TypedCase{
-                                               "ATypingErrorAtTheEndKeepsWhatTheTextChoseBefore",
-                                               IDC_FROM_UNIT,
-                                               "kelvinx",
-                                               {kTemperature, kKelvin, kCelsius},
-                                               "-173.15",
-                                               "kelvin (K)"},
-                                           TypedCase{"TheFirstOfSeveralEntriesThatBeginSo",
-                                                     IDC_TO_UNIT,
-                                                     "degree",
-                                                     {kTemperature, kCelsius, kCelsius},
-                                                     "100",
-                                                     "degree Celsius (degC)"},
-                                           TypedCase{"TextNoEntryBeginsWithKeepsTheChoice",
-                                                     IDC_FROM_UNIT,
-                                                     "q",
-                                                     {kTemperature, kCelsius, kCelsius},
-                                                     "100",
-                                                     "degree Celsius (degC)"},
-                                           TypedCase{"InTheCategoryListToo",
-                                                     IDC_CATEGORY,
-                                                     "xyz",
-                                                     {kTemperature, kCelsius, kCelsius},
-                                                     "100",
-                                                     "Temperature"},
-                                           TypedCase{"AnotherCategoryFillsTheUnitLists",
-                                                     IDC_CATEGORY,
-                                                     "len",
-                                                     {kLength, kMetre, kMetre},
-                                                     "100",
-                                                     "Length"}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, TypedIntoAList, ::testing::ValuesIn(kTypedCases), CaseName{});
 
 using ListTyping = ConverterTest;
 

@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <string>
 
+#include "tests/stories/ListTyping.h"
 #include "tests/win32/Session.h"
 
 namespace mxtest {
 namespace {
 
-constexpr int kTemperature = 1;
-constexpr int kKelvin = 0, kCelsius = 1, kFahrenheit = 2;
+constexpr int kTemperature = mx::stories::kTemperatureCategory;
+constexpr int kCelsius = mx::stories::kCelsiusUnit;
 
 class ListTyping : public Session {
 protected:
@@ -28,41 +29,34 @@ protected:
     }
 };
 
+// The story's table (tests/stories), row after row in one run, each from the same start.
 TEST_F(ListTyping, TheTypedTextChoosesTheEntryAndTheResultFollows) {
     Start();
     ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(m_main) != FALSE; }));
-    Type("100");
-    ASSERT_EQ(Selection(IDC_CATEGORY), kTemperature);
+    for (const mx::stories::TypedCase& c : mx::stories::kTypedCases) {
+        SCOPED_TRACE(c.name);
+        Choose(IDC_CATEGORY, kTemperature);
+        Choose(IDC_FROM_UNIT, kCelsius);
+        Choose(IDC_TO_UNIT, kCelsius);
+        Type("100");
+        ASSERT_EQ(Result(), "100");
 
-    TypeIntoList(IDC_FROM_UNIT, "degree F");
-    EXPECT_EQ(Selection(IDC_FROM_UNIT), kFahrenheit);
-    EXPECT_EQ(Selection(IDC_TO_UNIT), kCelsius);
-    EXPECT_EQ(Result(), "37.7778");
-    EXPECT_EQ(Text(Control(IDC_FROM_UNIT)), "degree F");
+        TypeIntoList(c.list, c.typed);
+        EXPECT_EQ(Selection(IDC_CATEGORY), c.category);
+        EXPECT_EQ(Selection(IDC_FROM_UNIT), c.source);
+        EXPECT_EQ(Selection(IDC_TO_UNIT), c.target);
+        EXPECT_EQ(Result(), c.result);
+        EXPECT_EQ(ComboItems(Control(IDC_FROM_UNIT)).front(), c.firstSource);
+        EXPECT_EQ(Text(Control(c.list)), c.typed) << "the text is the user's while the focus stays";
 
-    TypeIntoList(IDC_TO_UNIT, "KEL");
-    EXPECT_EQ(Selection(IDC_TO_UNIT), kKelvin);
-    EXPECT_EQ(Result(), "310.928");
-
-    // The focus leaves: the edit parts show their entries, and the next change converts with
-    // them.
-    FocusControl(m_main, Control(IDC_INPUT));
-    Settle();
-    EXPECT_EQ(Text(Control(IDC_FROM_UNIT)), "degree Fahrenheit (degF)");
-    EXPECT_EQ(Text(Control(IDC_TO_UNIT)), "kelvin (K)");
-    Type("212");
-    EXPECT_EQ(Result(), "373.15");
-}
-
-TEST_F(ListTyping, ACategoryTypedShowsItsOwnUnits) {
-    Start();
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(m_main) != FALSE; }));
-    TypeIntoList(IDC_CATEGORY, "len");
-    EXPECT_EQ(Selection(IDC_CATEGORY), 0);
-    EXPECT_EQ(ComboItems(Control(IDC_FROM_UNIT)).front(), "metre (m)");
-    FocusControl(m_main, Control(IDC_INPUT));
-    Settle();
-    EXPECT_EQ(Text(Control(IDC_CATEGORY)), "Length");
+        // The focus leaves: the edit part shows its entry, and the next change converts with
+        // what the lists show.
+        FocusControl(m_main, Control(IDC_INPUT));
+        Settle();
+        EXPECT_EQ(Text(Control(c.list)), c.shownAfterwards);
+        Type("100");
+        EXPECT_EQ(Result(), c.result);
+    }
 }
 
 // A category of 20 units, one with a long name.
