@@ -28,8 +28,46 @@ BOOL Shell_NotifyIcon(DWORD dwMessage, NOTIFYICONDATA* pnid) {
     return win32::CallShellNotifyIcon(dwMessage, &data);
 }
 
+namespace {
+
+// The window that owns a tray menu must be the foreground window, or the menu has no keyboard
+// and stays open when the user clicks elsewhere. A window hidden in the tray can be made the
+// foreground window on Windows, but Wine gives the X keyboard focus only to a window that is
+// shown: its menu then gets no key. A window of the program's own that is shown, one pixel
+// at the mouse and fully transparent, owns the menu while the main window is hidden.
+class MenuOwner {
+public:
+    explicit MenuOwner(::HWND window, ::POINT at) : m_hWnd(window) {
+        if (::IsWindowVisible(window)) {
+            return;
+        }
+        m_stand = ::CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_LAYERED, "STATIC", "",
+                                    WS_POPUP, at.x, at.y, 1, 1, window, nullptr, win32::Instance(),
+                                    nullptr);
+        if (m_stand != nullptr) {
+            ::SetLayeredWindowAttributes(m_stand, 0, 0, LWA_ALPHA);
+            ::ShowWindow(m_stand, SW_SHOW);
+            m_hWnd = m_stand;
+        }
+    }
+    ~MenuOwner() {
+        if (m_stand != nullptr) {
+            ::DestroyWindow(m_stand);
+        }
+    }
+    MenuOwner(const MenuOwner&) = delete;
+    MenuOwner& operator=(const MenuOwner&) = delete;
+
+    ::HWND Get() const { return m_hWnd; }
+
+private:
+    ::HWND m_hWnd;
+    ::HWND m_stand = nullptr;
+};
+
+} // namespace
+
 UINT TrackTrayMenu(UINT nIDMenu, HWND owner) {
-    const ::HWND hWnd = win32::ToWin(owner);
     const ::HMENU menu = ::LoadMenuA(win32::Instance(), MAKEINTRESOURCEA(nIDMenu));
     if (menu == nullptr) {
         return 0;
@@ -38,6 +76,8 @@ UINT TrackTrayMenu(UINT nIDMenu, HWND owner) {
     if (const ::HMENU popup = ::GetSubMenu(menu, 0)) {
         ::POINT at{};
         ::GetCursorPos(&at);
+        const MenuOwner menuOwner(win32::ToWin(owner), at);
+        const ::HWND hWnd = menuOwner.Get();
         ::SetForegroundWindow(hWnd);
         command = static_cast<UINT>(::TrackPopupMenu(
             popup, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x, at.y, 0, hWnd, nullptr));

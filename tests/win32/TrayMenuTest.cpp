@@ -65,6 +65,62 @@ TEST_F(TrayMenu, ExitEndsTheProgramAndKeepsTheMode) {
     EXPECT_TRUE(WaitUntil([&] { return !FirstTrayIcon().has_value(); })) << "the icon stayed";
 }
 
+// The menu takes its keys every time it opens: R restores, X exits. Several runs, since a menu
+// without the keyboard fails only some of the time.
+//
+// Wine's fault, not the program's: the first tray menu after Wine's notification area (its
+// explorer.exe) started gets no key, because the click on the icon gives that process the X
+// keyboard focus after the menu's owner has taken it. That menu is chosen with the mouse instead;
+// every later one must take its key.
+struct MenuKey {
+    const char* name;
+    const char* key;
+    int item;
+    bool restores; // else it ends the program
+};
+
+bool UnderWine() {
+    const HMODULE ntdll = GetModuleHandleA("ntdll.dll");
+    return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+class TrayMenuKeys : public TrayMenu, public ::testing::WithParamInterface<MenuKey> {
+protected:
+    bool Chosen() const {
+        if (GetParam().restores) {
+            return WaitUntil([&] { return IsWindowVisible(m_main) != FALSE; });
+        }
+        return m_program->WaitForExit().has_value();
+    }
+};
+
+TEST_P(TrayMenuKeys, EveryMenuTakesItsKey) {
+    constexpr int kRuns = 6;
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const auto item = OpenTrayMenuItem(GetParam().item);
+        ASSERT_TRUE(item.has_value()) << "no tray menu";
+        // A person's key comes a moment after the menu: Wine hands the X keyboard to the menu's
+        // owner once the X server has shown it, a few milliseconds after the menu.
+        Sleep(300);
+        ASSERT_TRUE(Xdotool(std::string("key ") + GetParam().key));
+        if (!Chosen()) {
+            ASSERT_TRUE(run == 0 && UnderWine()) << "the menu did not take " << GetParam().key;
+            ASSERT_TRUE(ClickAt(*item, 1));
+            ASSERT_TRUE(Chosen()) << "the menu's item did not take the mouse either";
+        }
+        if (GetParam().restores) {
+            EXPECT_EQ(Exit(), std::optional<DWORD>(0));
+        }
+        m_program.reset();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TrayMenuKeys,
+                         ::testing::Values(MenuKey{"Restore", "r", 0, true},
+                                           MenuKey{"Exit", "x", 1, false}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
 TEST_F(TrayMenu, TheLeftPressStillRestoresAtOnce) {
     Start(std::string("2"));
     ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(m_main) == FALSE; }));
