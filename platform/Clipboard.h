@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 #include "platform/Wnd.h"
@@ -46,6 +47,7 @@ public:
 private:
     bool m_open = false;
     void* m_lockedBlock = nullptr; // backend's handle of the locked block
+    std::string m_text;            // a text the backend converted, for LockText's view
 };
 
 } // namespace mfx

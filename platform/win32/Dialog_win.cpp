@@ -1,6 +1,7 @@
 // CDialog on the Win32 dialog manager: modeless dialogs by CreateDialogParam, modal ones by
 // DialogBoxParam, both from the program's own templates and routed through the framework
-// from their first message on.
+// from their first message on. Both in their UTF-16 form: the dialog and its controls are
+// Unicode windows, which hold the program's Windows-1252 texts whatever the ANSI code page.
 #include "platform/win32/Win32.h"
 
 #include "platform/Dialog.h"
@@ -21,7 +22,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
     ::HWND hWnd = nullptr;
     {
         win32::CreationHook hook(*this);
-        hWnd = ::CreateDialogParamA(win32::Instance(), MAKEINTRESOURCEA(nIDTemplate), owner,
+        hWnd = ::CreateDialogParamW(win32::Instance(), MAKEINTRESOURCEW(nIDTemplate), owner,
                                     win32::PassThroughDialogProc, 0);
     }
     if (hWnd == nullptr) {
@@ -43,7 +44,7 @@ INT_PTR CDialog::DoModal() {
     // DialogBoxParam disables the owner while the dialog runs its own IsDialogMessage loop
     // and enables it again in EndDialog.
     win32::CreationHook hook(*this);
-    const INT_PTR result = ::DialogBoxParamA(win32::Instance(), MAKEINTRESOURCEA(m_nIDTemplate),
+    const INT_PTR result = ::DialogBoxParamW(win32::Instance(), MAKEINTRESOURCEW(m_nIDTemplate),
                                              hOwner, win32::PassThroughDialogProc, 0);
     if (m_hWnd != nullptr && !::IsWindow(ToWin(m_hWnd))) {
         Detach();

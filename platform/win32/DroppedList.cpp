@@ -22,17 +22,17 @@ LONG WidestEntry(::HWND combo, int count) {
     const auto font = reinterpret_cast<::HFONT>(::SendMessageA(combo, WM_GETFONT, 0, 0));
     const ::HGDIOBJ previous = font != nullptr ? ::SelectObject(dc, font) : nullptr;
     LONG widest = 0;
-    std::string text;
+    std::wstring text;
     for (int i = 0; i < count; ++i) {
-        const auto length = ::SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
+        const auto length = ::SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0);
         if (length <= 0) {
             continue;
         }
-        text.assign(static_cast<std::size_t>(length) + 1, '\0');
-        ::SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(i),
+        text.assign(static_cast<std::size_t>(length) + 1, L'\0');
+        ::SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i),
                        reinterpret_cast<LPARAM>(text.data()));
         ::SIZE size{};
-        ::GetTextExtentPoint32A(dc, text.data(), static_cast<int>(length), &size);
+        ::GetTextExtentPoint32W(dc, text.data(), static_cast<int>(length), &size);
         widest = std::max(widest, size.cx);
     }
     if (previous != nullptr) {

@@ -6,6 +6,7 @@
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
 #include "platform/win32/Shell32.h"
+#include "platform/win32/Text1252.h"
 
 namespace mfx {
 
@@ -16,11 +17,13 @@ void CWnd::WinHelp(DWORD /*dwData*/, UINT nCmd) {
         return;
     }
     const CWinApp* app = AfxGetApp();
-    const std::string page = app != nullptr ? app->m_helpFilePath : std::string();
+    // In UTF-16: the executable's folder may be named in letters of no ANSI code page.
+    const std::wstring page =
+        app != nullptr ? win32::PathFromBytes(app->m_helpFilePath) : std::wstring();
     bool opened = false;
     if (!page.empty()) {
         const auto result = reinterpret_cast<INT_PTR>(win32::CallShellExecute(
-            win32::ToWin(m_hWnd), "open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+            win32::ToWin(m_hWnd), L"open", page.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
         opened = result > 32;
     }
     if (!opened) {

@@ -1,10 +1,11 @@
 // Icons and strings from the executable's own resources. A string is stored as UTF-16 and
-// arrives in the ANSI code page, whatever its length.
+// arrives as the program's Windows-1252, whatever its length and the system's code page.
 #include "platform/win32/Win32.h"
 
 #include <string>
 
 #include "platform/Resources.h"
+#include "platform/win32/Text1252.h"
 
 namespace mfx {
 
@@ -37,15 +38,7 @@ std::string LoadString(UINT nID) {
     if (pos >= total || words[pos] == 0 || pos + 1 + words[pos] > total) {
         return {};
     }
-    const WCHAR* text = words + pos + 1;
-    const int length = words[pos];
-    const int bytes = ::WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr);
-    if (bytes <= 0) {
-        return {};
-    }
-    std::string result(static_cast<std::size_t>(bytes), '\0');
-    ::WideCharToMultiByte(CP_ACP, 0, text, length, result.data(), bytes, nullptr, nullptr);
-    return result;
+    return win32::Narrow1252(std::wstring_view(words + pos + 1, words[pos]));
 }
 
 } // namespace mfx

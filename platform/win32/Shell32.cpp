@@ -38,11 +38,11 @@ template <typename Function> Function Find(const char* name) {
     return function != nullptr ? function(message, data) : FALSE;
 }
 
-::HINSTANCE CallShellExecute(::HWND owner, const char* verb, const char* file,
-                             const char* parameters, const char* folder, int show) {
-    using Function =
-        ::HINSTANCE(WINAPI*)(::HWND, const char*, const char*, const char*, const char*, int);
-    static const Function function = Find<Function>("ShellExecuteA");
+::HINSTANCE CallShellExecute(::HWND owner, const wchar_t* verb, const wchar_t* file,
+                             const wchar_t* parameters, const wchar_t* folder, int show) {
+    using Function = ::HINSTANCE(WINAPI*)(::HWND, const wchar_t*, const wchar_t*, const wchar_t*,
+                                          const wchar_t*, int);
+    static const Function function = Find<Function>("ShellExecuteW");
     if (function == nullptr) {
         return reinterpret_cast<::HINSTANCE>(static_cast<INT_PTR>(SE_ERR_DLLNOTFOUND));
     }

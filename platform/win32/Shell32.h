@@ -11,8 +11,8 @@ namespace mfx::win32 {
 // Shell_NotifyIconA; FALSE when shell32 cannot be loaded.
 ::BOOL CallShellNotifyIcon(::DWORD message, ::NOTIFYICONDATAA* data);
 
-// ShellExecuteA; a value of 32 or below (SE_ERR_DLLNOTFOUND) when shell32 cannot be loaded.
-::HINSTANCE CallShellExecute(::HWND owner, const char* verb, const char* file,
-                             const char* parameters, const char* folder, int show);
+// ShellExecuteW; a value of 32 or below (SE_ERR_DLLNOTFOUND) when shell32 cannot be loaded.
+::HINSTANCE CallShellExecute(::HWND owner, const wchar_t* verb, const wchar_t* file,
+                             const wchar_t* parameters, const wchar_t* folder, int show);
 
 } // namespace mfx::win32

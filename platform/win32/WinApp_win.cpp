@@ -6,26 +6,13 @@
 #include <string>
 
 #include "platform/WinApp.h"
+#include "platform/win32/ModulePath.h"
+#include "platform/win32/Text1252.h"
 #include "platform/win32/WindowRouting.h"
 
 namespace mfx {
 
 namespace {
-
-std::string ModulePath() {
-    std::string path(MAX_PATH, '\0');
-    for (;;) {
-        const DWORD n = ::GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (n == 0) {
-            return {};
-        }
-        if (n < path.size()) {
-            path.resize(n);
-            return path;
-        }
-        path.resize(path.size() * 2);
-    }
-}
 
 bool IsMultilineEdit(::HWND hWnd) {
     char className[8] = {};
@@ -44,7 +31,7 @@ bool CancelFromMultilineEdit(const ::MSG& msg, ::HWND dialog) {
         return false;
     }
     if (msg.message == WM_KEYDOWN) {
-        ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+        ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                        reinterpret_cast<LPARAM>(::GetDlgItem(dialog, IDCANCEL)));
     }
     return true;
@@ -63,7 +50,7 @@ bool IsDialogKey(::MSG& msg) {
     if (CancelFromMultilineEdit(msg, root)) {
         return true;
     }
-    return ::IsDialogMessageA(root, &msg) != FALSE;
+    return ::IsDialogMessageW(root, &msg) != FALSE;
 }
 
 } // namespace
@@ -71,7 +58,7 @@ bool IsDialogKey(::MSG& msg) {
 int CWinApp::Run() {
     ::MSG msg{};
     for (;;) {
-        const BOOL got = ::GetMessageA(&msg, nullptr, 0, 0);
+        const BOOL got = ::GetMessageW(&msg, nullptr, 0, 0);
         if (got == 0) {
             m_nExitCode = static_cast<int>(msg.wParam);
             break;
@@ -84,7 +71,7 @@ int CWinApp::Run() {
             continue;
         }
         ::TranslateMessage(&msg);
-        ::DispatchMessageA(&msg);
+        ::DispatchMessageW(&msg);
     }
     return ExitInstance();
 }
@@ -94,7 +81,18 @@ int AfxWinMain(int /*argc*/, char** /*argv*/) {
     if (app == nullptr) {
         return 0;
     }
-    NameApplication(*app, ModulePath());
+    // The name for captions in the program's Windows-1252; the help page's path in UTF-8, which
+    // keeps a folder's letters that no code page has (Help_win.cpp reads it so).
+    const std::wstring module = win32::ModulePath();
+    if (app->m_appName.empty()) {
+        const auto slash = module.find_last_of(L"\\/");
+        std::wstring name = module.substr(slash == std::wstring::npos ? 0 : slash + 1);
+        if (const auto dot = name.find_last_of(L'.'); dot != std::wstring::npos && dot > 0) {
+            name.resize(dot);
+        }
+        app->m_appName = win32::Narrow1252(name);
+    }
+    NameApplication(*app, win32::PathBytes(module));
 
     ::STARTUPINFOA startup{};
     startup.cb = sizeof startup;

@@ -31,9 +31,9 @@ std::unordered_map<::HWND, ::WNDPROC>& Originals() {
 ::LRESULT CallOriginal(::HWND hWnd, ::UINT message, ::WPARAM wParam, ::LPARAM lParam) {
     ::WNDPROC original = OriginalProc(hWnd);
     if (original == nullptr) {
-        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+        return ::DefWindowProcW(hWnd, message, wParam, lParam);
     }
-    return ::CallWindowProcA(original, hWnd, message, wParam, lParam);
+    return ::CallWindowProcW(original, hWnd, message, wParam, lParam);
 }
 
 // Control wrappers bound by DDX_Control are not routed, so they would keep the handles of
@@ -70,7 +70,7 @@ std::unordered_map<::HWND, ::WNDPROC>& Originals() {
         const ::WNDPROC original = OriginalProc(hWnd);
         const ::LRESULT result = DispatchMessageTo(wnd, message, wParam, lParam);
         if (original != nullptr) {
-            ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+            ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
         }
         Originals().erase(hWnd);
         return result;
@@ -99,8 +99,10 @@ bool IsDialogWindow(::HWND hWnd) {
         g_pending = {};
         ::UnhookWindowsHookEx(hook);
         if (wnd->Attach(FromWin(hWnd))) {
+            // The UTF-16 form, so that the dialog stays a Unicode window: an ANSI procedure
+            // would have the system convert every text through the ANSI code page.
             const auto previous = reinterpret_cast<::WNDPROC>(
-                ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RoutingProc)));
+                ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RoutingProc)));
             Originals()[hWnd] = previous;
         }
         return ::CallNextHookEx(nullptr, code, wParam, lParam);
@@ -115,7 +117,7 @@ CreationHook::CreationHook(CWnd& wnd) {
         ::UnhookWindowsHookEx(g_pending.hook);
     }
     g_pending.wnd = &wnd;
-    g_pending.hook = ::SetWindowsHookExA(WH_CBT, CreationHookProc, nullptr, ::GetCurrentThreadId());
+    g_pending.hook = ::SetWindowsHookExW(WH_CBT, CreationHookProc, nullptr, ::GetCurrentThreadId());
 }
 
 CreationHook::~CreationHook() {

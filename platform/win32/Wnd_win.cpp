@@ -1,5 +1,5 @@
 // CWnd, CMenu and CPaintDC on the Win32 API: each member is the system call of the same name,
-// ANSI where text is involved.
+// in its UTF-16 form where text is involved, the program's Windows-1252 converted at the call.
 #include "platform/win32/Win32.h"
 
 #include <memory>
@@ -8,6 +8,8 @@
 
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
+#include "platform/win32/Text1252.h"
+#include "platform/win32/TextMessages.h"
 #include "platform/win32/WindowRouting.h"
 #include "platform/win32/Wrappers.h"
 
@@ -17,11 +19,11 @@ using win32::FromWin;
 using win32::ToWin;
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
-    return ::SendMessageA(ToWin(m_hWnd), message, wParam, lParam);
+    return win32::SendTextMessage(ToWin(m_hWnd), message, wParam, lParam);
 }
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
-    return ::PostMessageA(ToWin(m_hWnd), message, wParam, lParam);
+    return ::PostMessageW(ToWin(m_hWnd), message, wParam, lParam);
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -29,9 +31,9 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // A routed dialog's default is the procedure it had: the dialog manager's DefDlgProc,
     // which asks the pass-through dialog procedure and then does the standard handling.
     if (const ::WNDPROC original = win32::OriginalProc(hWnd)) {
-        return ::CallWindowProcA(original, hWnd, message, wParam, lParam);
+        return ::CallWindowProcW(original, hWnd, message, wParam, lParam);
     }
-    return ::DefWindowProcA(hWnd, message, wParam, lParam);
+    return ::DefWindowProcW(hWnd, message, wParam, lParam);
 }
 
 BOOL CWnd::ShowWindow(int nCmdShow) {
@@ -118,14 +120,14 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) const {
 }
 
 int CWnd::MessageBox(std::string_view text, std::string_view caption, UINT nType) {
-    const std::string textCopy(text);
-    std::string captionCopy(caption);
+    const std::wstring wideText = win32::Widen1252(text);
+    std::wstring wideCaption = win32::Widen1252(caption);
     if (caption.empty()) {
         if (const CWinApp* app = AfxGetApp()) {
-            captionCopy = app->m_appName;
+            wideCaption = win32::Widen1252(app->m_appName);
         }
     }
-    return ::MessageBoxA(ToWin(m_hWnd), textCopy.c_str(), captionCopy.c_str(), nType);
+    return ::MessageBoxW(ToWin(m_hWnd), wideText.c_str(), wideCaption.c_str(), nType);
 }
 
 short GetKeyState(int nVirtKey) {
@@ -147,9 +149,9 @@ UINT CMenu::GetMenuState(UINT nID, UINT nFlags) const {
 }
 
 BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, std::string_view text) {
-    const std::string copy(text);
+    const std::wstring copy = win32::Widen1252(text);
     const bool separator = (nFlags & MF_SEPARATOR) != 0;
-    return ::AppendMenuA(ToWin(m_hMenu), nFlags, nIDNewItem, separator ? nullptr : copy.c_str());
+    return ::AppendMenuW(ToWin(m_hMenu), nFlags, nIDNewItem, separator ? nullptr : copy.c_str());
 }
 
 // CPaintDC

@@ -417,6 +417,42 @@ bool SetClipboardBytes(std::string_view text) {
     return ok;
 }
 
+bool SetClipboardUnicode(std::wstring_view text) {
+    if (!OpenClipboardSoon()) {
+        return false;
+    }
+    EmptyClipboard();
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    bool ok = false;
+    if (block != nullptr) {
+        auto* units = static_cast<wchar_t*>(GlobalLock(block));
+        std::copy(text.begin(), text.end(), units);
+        units[text.size()] = L'\0';
+        GlobalUnlock(block);
+        ok = SetClipboardData(CF_UNICODETEXT, block) != nullptr;
+        if (!ok) {
+            GlobalFree(block);
+        }
+    }
+    CloseClipboard();
+    return ok;
+}
+
+std::optional<std::wstring> ClipboardUnicode() {
+    if (!OpenClipboardSoon()) {
+        return std::nullopt;
+    }
+    std::optional<std::wstring> result;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* units = static_cast<const wchar_t*>(GlobalLock(data))) {
+            result = std::wstring(units);
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return result;
+}
+
 bool ClearClipboard() {
     if (!OpenClipboardSoon()) {
         return false;

@@ -126,6 +126,9 @@ bool SetClipboardText(std::string_view text);
 // The bytes as they stand, without a terminating NUL: what a careless program may leave.
 bool SetClipboardBytes(std::string_view bytes);
 bool ClearClipboard();
+// The clipboard's text in UTF-16 (CF_UNICODETEXT), in and out, as programs of today hand it over.
+bool SetClipboardUnicode(std::wstring_view text);
+std::optional<std::wstring> ClipboardUnicode();
 struct ClipboardBlock {
     std::string bytes; // the whole block, as big as the system says it is
 };
