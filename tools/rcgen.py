@@ -12,7 +12,8 @@ Run by the build. It writes:
 
 It reads the subset of the resource language that Mensuratrix.rc is written in: DIALOGEX with
 STYLE, EXSTYLE, CAPTION, MENU, FONT and generic CONTROL statements; MENU with POPUP and
-MENUITEM; STRINGTABLE; ICON; VERSIONINFO; #include and the #defines of included headers.
+MENUITEM; STRINGTABLE; ICON; VERSIONINFO; RT_MANIFEST (recorded only: Windows alone reads it);
+#include and the #defines of included headers.
 Anything else is an error with the file and line, so that the Windows build and the other
 backends cannot silently drift apart.
 """
@@ -325,6 +326,7 @@ class Parser:
         self.menus = []
         self.strings = {}
         self.icons = []
+        self.manifests = []
         self.version = None
 
     # token helpers
@@ -423,6 +425,9 @@ class Parser:
                     self.icons.append({"id": rid, "file": self.string()})
                 elif kind.value == "VERSIONINFO":
                     self.version_info()
+                elif kind.value in ("RT_MANIFEST", "24"):
+                    # Only Windows reads the manifest; the model records where it is.
+                    self.manifests.append({"id": rid, "file": self.string()})
                 else:
                     raise RcError(f"{t.where}: unsupported resource {kind.value!r}")
         return self

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/win32/Accessible_win.h"
+#include "platform/win32/ClosedList.h"
 #include "platform/win32/DroppedList.h"
 #include "platform/win32/ListRedraw.h"
 #include "platform/win32/Placement.h"
@@ -77,6 +78,9 @@ std::unordered_map<::HWND, ::WNDPROC>& Originals() {
     }
     if (message == WM_COMMAND && HIWORD(wParam) == CBN_DROPDOWN && lParam != 0) {
         FitDroppedList(reinterpret_cast<::HWND>(lParam));
+    }
+    if (message == WM_COMMAND && HIWORD(wParam) == CBN_SELCHANGE && lParam != 0) {
+        FitSelectedText(reinterpret_cast<::HWND>(lParam));
     }
     const ::LRESULT result = DispatchMessageTo(wnd, message, wParam, lParam);
     if (message == WM_DESTROY) {

@@ -8,6 +8,7 @@
 
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
+#include "platform/win32/ClosedList.h"
 #include "platform/win32/Text1252.h"
 #include "platform/win32/TextMessages.h"
 #include "platform/win32/WindowRouting.h"
@@ -19,7 +20,11 @@ using win32::FromWin;
 using win32::ToWin;
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) const {
-    return win32::SendTextMessage(ToWin(m_hWnd), message, wParam, lParam);
+    const LRESULT result = win32::SendTextMessage(ToWin(m_hWnd), message, wParam, lParam);
+    if (message == CB_SETCURSEL && result != CB_ERR) {
+        win32::FitSelectedText(ToWin(m_hWnd));
+    }
+    return result;
 }
 
 BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) const {

@@ -373,5 +373,24 @@ TEST_F(Resources, IconHasTwoSixteenColourImages) {
     }
 }
 
+// What the program asks of Windows (the file's structure is checked by check-manifest.py).
+TEST_F(Resources, ManifestAsksForTheUsersRightsSystemDpiAndWindows7To11) {
+    const auto data = Resource(RT_MANIFEST, 1);
+    ASSERT_FALSE(data.empty()) << "no RT_MANIFEST 1";
+    const std::string manifest(data.begin(), data.end());
+    for (const char* part :
+         {"<requestedExecutionLevel level=\"asInvoker\" uiAccess=\"false\"/>",
+          "<dpiAware "
+          "xmlns=\"http://schemas.microsoft.com/SMI/2005/WindowsSettings\">true</dpiAware>",
+          "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
+          "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",
+          "processorArchitecture=\"x86\""}) {
+        EXPECT_NE(manifest.find(part), std::string::npos) << part;
+    }
+    // The classic controls: no side-by-side Common Controls 6, no per-monitor awareness.
+    EXPECT_EQ(manifest.find("Microsoft.Windows.Common-Controls"), std::string::npos);
+    EXPECT_EQ(manifest.find("PerMonitor"), std::string::npos);
+}
+
 } // namespace
 } // namespace mxtest
