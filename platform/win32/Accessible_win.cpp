@@ -14,14 +14,17 @@
 #include <ole2.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <iterator>
 #include <new>
+#include <string>
 #include <string_view>
 
 #include "platform/Accessible.h"
 #include "platform/win32/Accessible_win.h"
+#include "platform/win32/Text1252.h"
 
 namespace mfx {
 
@@ -96,8 +99,8 @@ struct Msaa {
     }
 };
 
-// A name or description as MSAA speaks it, in UTF-16 (the program's texts are in the ANSI
-// code page). Fixed in size: the program's names are short, and a longer text is cut.
+// A name or description as MSAA speaks it, in UTF-16 (the program's texts are Windows-1252). Fixed
+// in size: the program's names are short, and a longer text is cut.
 struct WideText {
     wchar_t chars[80] = {};
     int length = 0;
@@ -105,10 +108,10 @@ struct WideText {
 
     void Set(std::string_view text) {
         given = true;
-        length = text.empty()
-                     ? 0
-                     : ::MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                                             chars, static_cast<int>(std::size(chars)));
+        // The program's Windows-1252, whatever the system's ANSI code page.
+        const std::wstring wide = win32::Widen1252(text);
+        length = static_cast<int>(std::min(wide.size(), std::size(chars)));
+        std::copy_n(wide.begin(), length, chars);
     }
 };
 
@@ -305,7 +308,7 @@ private:
                                  ::LPARAM lParam) noexcept {
     Annotation* const it = FindAnnotation(hWnd);
     if (it == nullptr) {
-        return ::DefWindowProcA(hWnd, message, wParam, lParam);
+        return ::DefWindowProcW(hWnd, message, wParam, lParam);
     }
     const ::WNDPROC original = it->original;
     if (message == WM_GETOBJECT && static_cast<::LONG>(lParam) == OBJID_CLIENT) {
@@ -314,10 +317,10 @@ private:
         }
     }
     if (message == WM_NCDESTROY) {
-        ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
         *it = Annotation{};
     }
-    return ::CallWindowProcA(original, hWnd, message, wParam, lParam);
+    return ::CallWindowProcW(original, hWnd, message, wParam, lParam);
 }
 
 // The control's annotation, its window procedure taken over the first time.
@@ -332,8 +335,10 @@ Annotation* AnnotationOf(::HWND hWnd) {
     if (added == nullptr) {
         return nullptr; // more controls than a screen reader is told of: the system's names
     }
+    // The UTF-16 form keeps the control a Unicode window (an ANSI procedure would have every
+    // text converted through the system's ANSI code page).
     added->original = reinterpret_cast<::WNDPROC>(
-        ::SetWindowLongPtrA(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AnnotatedProc)));
+        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AnnotatedProc)));
     if (added->original == nullptr) {
         return nullptr;
     }
