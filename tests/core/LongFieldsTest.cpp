@@ -24,48 +24,7 @@ namespace {
 
 constexpr std::uint64_t kLong = std::uint64_t{64} << 20;
 
-// Texts and long runs of one byte, one after another, delivered in pieces of at most 64 KiB.
-class Generated final : public ChunkSource {
-public:
-    struct Part {
-        std::string text;
-        std::uint64_t repeat = 1; // of the text, which is then one byte
-    };
-    explicit Generated(std::vector<Part> parts) : parts_(std::move(parts)) {}
-
-    std::uint64_t Size() const {
-        std::uint64_t size = 0;
-        for (const Part& p : parts_) {
-            size += p.text.size() * p.repeat;
-        }
-        return size;
-    }
-    std::size_t Read(char* buffer, std::size_t size) override {
-        size = std::min<std::size_t>(size, 1 << 16);
-        std::size_t given = 0;
-        while (given < size && part_ < parts_.size()) {
-            const Part& p = parts_[part_];
-            const std::uint64_t total = p.text.size() * p.repeat;
-            const auto n =
-                static_cast<std::size_t>(std::min<std::uint64_t>(size - given, total - at_));
-            for (std::size_t i = 0; i < n; ++i) {
-                buffer[given + i] = p.text[static_cast<std::size_t>((at_ + i) % p.text.size())];
-            }
-            given += n;
-            at_ += n;
-            if (at_ == total) {
-                ++part_;
-                at_ = 0;
-            }
-        }
-        return given;
-    }
-
-private:
-    std::vector<Part> parts_;
-    std::size_t part_ = 0;
-    std::uint64_t at_ = 0;
-};
+using Generated = test::Runs;
 
 std::string Dump(const LoadResult& result) {
     if (!result.ok()) {

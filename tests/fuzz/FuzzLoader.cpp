@@ -2,6 +2,12 @@
 // catalogue keeps its counts and limits; read in pieces of any size it is the same catalogue,
 // every factor and offset to the bit (a number cut by a piece's end is read on where it
 // stopped, by other code than a number at hand); CR LF line ends change nothing.
+//
+// An input that begins with kLarge describes a large file instead: its bytes as they stand,
+// except that 0xFF, a count byte n and a byte b stand for (n + 1) * 64 KiB bytes b. The file is
+// made as it is read and loaded in chunks, with nothing to compare it with: the fuzzer's time
+// bound per input (-timeout) and memory limit (-rss_limit_mb) catch a reader that is not linear
+// in its input or holds what it has read.
 
 #include "catalogue/Loader.h"
 #include "catalogue/NumberSyntax.h"
@@ -14,6 +20,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -62,10 +69,38 @@ std::string WithCrLf(std::string_view text) {
     return out;
 }
 
+constexpr std::string_view kLarge = "\xFF\xFFLARGE";
+
+void LoadLarge(std::string_view spec) {
+    std::vector<mx::test::Runs::Part> parts;
+    std::string plain;
+    for (std::size_t i = 0; i < spec.size(); ++i) {
+        if (spec[i] != '\xFF' || i + 2 >= spec.size()) {
+            plain.push_back(spec[i]);
+            continue;
+        }
+        parts.push_back({std::move(plain), 1});
+        plain.clear();
+        const auto count = static_cast<unsigned char>(spec[i + 1]);
+        parts.push_back({std::string(1, spec[i + 2]), (std::uint64_t{count} + 1) << 16});
+        i += 2;
+    }
+    parts.push_back({std::move(plain), 1});
+    mx::test::Runs source(std::move(parts));
+    const mx::LoadResult result = mx::LoadCatalogueChunks(source, source.Size());
+    if (result.ok()) {
+        CheckLoaded(result.catalogue);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (text.starts_with(kLarge)) {
+        LoadLarge(text.substr(kLarge.size()));
+        return 0;
+    }
     const mx::LoadResult result = mx::LoadCatalogueText(text);
     // Read in pieces, a field may be cut anywhere: the same outcome, to the failure's place.
     mx::test::Pieces pieces(text, 1 + size % 13);

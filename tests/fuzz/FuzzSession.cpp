@@ -1,7 +1,9 @@
 // The whole program on the headless backend: start-up with a fuzzed catalogue, state file and
 // clipboard text, a few user actions (keys, typing, choices, Paste, Copy, the run modes and the
-// tray), then the exit. Never a crash, an overrun or a leak; the lists always match the
-// catalogue; Copy hands over exactly the result; the exit ends the loop and writes a mode.
+// tray, its menu and a refused icon, typing into the lists, the state file made unwritable,
+// the desktop session's end), then the exit. Never a crash, an overrun or a leak; the lists
+// always match the catalogue; Copy hands over exactly the result; the exit ends the loop and
+// writes a mode; the session's end shows no box and writes the mode where it can.
 //
 // Input: a flags byte, then the state file, the clipboard text and the actions, each ended by
 // "\n==\n", and the catalogue as the rest. Flags: bit 0 no state file, bit 1 the state file is a
@@ -141,7 +143,7 @@ public:
     // One action per byte; some take the next byte as their argument.
     void Act(std::string_view actions) {
         std::size_t done = 0;
-        for (std::size_t i = 0; i < actions.size() && done < kMaxActions; ++i, ++done) {
+        for (std::size_t i = 0; i < actions.size() && done < kMaxActions && !m_ended; ++i, ++done) {
             const auto code = static_cast<unsigned char>(actions[i]);
             const int arg = i + 1 < actions.size() ? static_cast<unsigned char>(actions[i + 1]) : 0;
             if (Act(code, arg)) {
@@ -151,7 +153,17 @@ public:
         }
     }
 
+    // The state file as the run leaves it: unwritable (a folder of its name) from the start
+    // or since an action made it so.
+    bool StateWritable() const { return m_stateWritable; }
+    void SetStateWritable(bool writable) { m_stateWritable = writable; }
+    // The session ended (the process would end right after): no further actions.
+    bool Ended() const { return m_ended; }
+
     void Exit() {
+        if (m_ended) {
+            return;
+        }
         const std::size_t boxes = hl::Recorded().messageBoxes.size();
         if (hl::Exists(m_wnd)) {
             m_dlg->SendMessage(WM_CLOSE);
@@ -245,13 +257,65 @@ private:
             return false;
         case 22:
             // The next message box (the exit's, when the state file cannot be written) gets
-            // another close request while it is open.
-            hl::WhileNextMessageBox([this] { m_dlg->PostMessage(WM_CLOSE, 0, 0); });
+            // another close request, or the session's end, while it is open.
+            hl::WhileNextMessageBox([this, arg] {
+                if ((arg & 1) != 0) {
+                    m_dlg->SendMessage(WM_ENDSESSION, TRUE, 0);
+                } else {
+                    m_dlg->PostMessage(WM_CLOSE, 0, 0);
+                }
+            });
+            return true;
+        case 23:
+            EndSession((arg & 1) != 0);
+            return true;
+        case 24:
+            MakeStateUnwritable();
             return false;
+        case 25: {
+            // The tray icon's menu: Restore, Exit, or dismissed.
+            const mfx::UINT choices[] = {ID_TRAY_RESTORE, ID_TRAY_EXIT, 0};
+            hl::ChooseInNextPopupMenu(choices[arg % 3]);
+            hl::SendTrayMouse(1, WM_RBUTTONUP);
+            return true;
+        }
+        case 26:
+            // No notification area from now on (or again one).
+            hl::SetTrayAddFails((arg & 1) != 0);
+            return true;
+        case 27: {
+            // A key typed into a list's edit part.
+            const int ids[] = {IDC_CATEGORY, IDC_FROM_UNIT, IDC_TO_UNIT};
+            const char keys[] = {'\b', 'a', 'K', 'm', ' ', '(', 'x', '\xB5'};
+            hl::TypeText(Ctl(ids[arg % 3]), std::string(1, keys[(arg / 3) % 8]));
+            return true;
+        }
         default:
             hl::TypeText(Ctl(IDC_INPUT), std::string(1, static_cast<char>(code)));
             return false;
         }
+    }
+
+    // The desktop session asks, then ends (or goes on): whoever ends it waits for no box.
+    void EndSession(bool ending) {
+        if (!hl::Exists(m_wnd)) {
+            return;
+        }
+        const std::size_t boxes = hl::Recorded().messageBoxes.size();
+        MX_FUZZ_CHECK(m_dlg->SendMessage(WM_QUERYENDSESSION) != 0);
+        m_dlg->SendMessage(WM_ENDSESSION, ending ? TRUE : FALSE);
+        MX_FUZZ_CHECK(hl::Recorded().messageBoxes.size() == boxes);
+        if (ending) {
+            m_ended = true;
+            MX_FUZZ_CHECK(hl::State().trayIcons.empty());
+        }
+    }
+
+    void MakeStateUnwritable() {
+        std::error_code ignored;
+        std::filesystem::remove_all("ConvStat.Dat", ignored);
+        std::filesystem::create_directory("ConvStat.Dat", ignored);
+        m_stateWritable = false;
     }
 
     // A table opened from the menu, a row chosen and copied, the table closed.
@@ -311,6 +375,8 @@ private:
     CConverterApp m_app;
     std::unique_ptr<CConverterDlg> m_dlg = std::make_unique<CConverterDlg>();
     mfx::HWND m_wnd = nullptr;
+    bool m_stateWritable = true;
+    bool m_ended = false;
 };
 
 } // namespace
@@ -334,9 +400,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             MX_FUZZ_CHECK(hl::State().exitRequested && hl::State().exitStatus == 1);
             MX_FUZZ_CHECK(hl::Recorded().messageBoxes.size() == 1);
         } else {
+            run.SetStateWritable(!in.stateIsFolder);
             run.Act(in.actions);
             run.Exit();
-            if (!in.stateIsFolder) {
+            // The exit, or the session's end, wrote the mode (unless the tray menu's Exit did,
+            // which is the same sequence).
+            if (run.StateWritable()) {
                 const std::string written = ReadFile("ConvStat.Dat");
                 MX_FUZZ_CHECK(written == std::to_string(run.Mode()));
             }
