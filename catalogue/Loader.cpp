@@ -152,7 +152,9 @@ private:
         const std::string_view symbol = View(second_);
         unit.display.reserve(name.size() + symbol.size() + 3);
         unit.display.assign(name);
-        std::replace(unit.display.begin(), unit.display.end(), '_', ' ');
+        if (name.find('_') != std::string_view::npos) {
+            std::replace(unit.display.begin(), unit.display.end(), '_', ' ');
+        }
         unit.display.append(" (").append(symbol).push_back(')');
         unit.symbol.assign(symbol);
         category.units.push_back(std::move(unit));

@@ -351,19 +351,6 @@ FieldStatus TokenReader::ReadLongNumber(float& value) {
     return number.Finish(value);
 }
 
-void TokenReader::Pin(std::size_t pin, std::string_view word) {
-    PinnedWord& p = pins_[pin];
-    p.place = dropped_ + static_cast<std::uint64_t>(word.data() - text_.data());
-    p.size = word.size();
-    p.copied = false;
-}
-
-std::string_view TokenReader::Pinned(std::size_t pin) const {
-    const PinnedWord& p = pins_[pin];
-    return p.copied ? std::string_view(p.copy)
-                    : text_.substr(static_cast<std::size_t>(p.place - dropped_), p.size);
-}
-
 std::uint64_t TokenReader::Remaining() const {
     const std::uint64_t at = dropped_ + pos_;
     return size_ > at ? size_ - at : 0;

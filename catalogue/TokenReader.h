@@ -30,6 +30,13 @@ enum class FieldStatus {
 };
 
 class TokenReader {
+    struct PinnedWord {
+        std::uint64_t place = 0; // where its bytes stand, while they are at hand
+        std::size_t size = 0;
+        bool copied = false;
+        std::string copy;
+    };
+
 public:
     explicit TokenReader(std::string_view content);
     // sizeHint: how many bytes the source holds, as far as is known.
@@ -45,8 +52,17 @@ public:
     // Pinned gives its bytes until it is pinned over. They are copied out only when a chunk
     // is read while they are held.
     static constexpr std::size_t kPins = 2;
-    void Pin(std::size_t pin, std::string_view word);
-    std::string_view Pinned(std::size_t pin) const;
+    void Pin(std::size_t pin, std::string_view word) {
+        PinnedWord& p = pins_[pin];
+        p.place = dropped_ + static_cast<std::uint64_t>(word.data() - text_.data());
+        p.size = word.size();
+        p.copied = false;
+    }
+    std::string_view Pinned(std::size_t pin) const {
+        const PinnedWord& p = pins_[pin];
+        return p.copied ? std::string_view(p.copy)
+                        : text_.substr(static_cast<std::size_t>(p.place - dropped_), p.size);
+    }
 
     // The content began with UTF-8's byte-order mark, which the reader has skipped.
     bool IsUtf8() const { return utf8_; }
@@ -92,12 +108,6 @@ private:
     std::uint64_t size_ = 0;       // the content's size, as far as is known
     std::uint64_t rescanned_ = 0;
     bool utf8_ = false;
-    struct PinnedWord {
-        std::uint64_t place = 0; // where its bytes stand, while they are at hand
-        std::size_t size = 0;
-        bool copied = false;
-        std::string copy;
-    };
     PinnedWord pins_[kPins];
 };
 
