@@ -273,12 +273,6 @@ TEST_F(ConverterTest, ClipboardTextEndsAtItsFirstNul) {
     EXPECT_EQ(Text(IDC_FROM_UNIT), "international inch (in)");
 }
 
-TEST_F(ConverterTest, EscapeMinimizesTheWindow) {
-    QTest::keyClick(Input(), Qt::Key_Escape);
-    EXPECT_TRUE(m_dlg->IsIconic());
-    EXPECT_NE(Main(), nullptr);
-}
-
 // A static text shows '&' as the underline of the next character and "&&" as '&' itself; with
 // SS_NOPREFIX every '&' shows.
 TEST_F(ConverterTest, StaticTextsShowTheirPrefixMarksAsWin32Does) {

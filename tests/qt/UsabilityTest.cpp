@@ -14,6 +14,7 @@
 
 #include "resources/resource.h"
 #include "tests/qt/QtProgram.h"
+#include "tests/stories/Escape.h"
 
 namespace mx::qttest {
 namespace {
@@ -48,9 +49,10 @@ protected:
     }
 };
 
+// Escape from each control of the story's table (tests/stories).
 TEST_F(UsabilityTest, EscapeFromEveryControlMinimizesAndTheProgramGoesOn) {
-    for (const int id : {IDC_INPUT, IDC_FROM_UNIT, IDC_TO_UNIT, IDC_CATEGORY, IDC_TRAY,
-                         IDC_MINIMIZE, IDC_EXIT, ID_HELP, IDC_OUTPUT, IDC_PASTE, IDC_COPY}) {
+    for (const auto& [name, id] : mx::stories::kEscapeFocus) {
+        SCOPED_TRACE(name);
         Window()->showNormal();
         ASSERT_TRUE(WaitFor([&] { return !m_dlg->IsIconic(); })) << id;
         QWidget* control = ControlWidget(id);

@@ -1,5 +1,7 @@
-// Escape in the converter window, with the focus on each of its controls: the window is
-// minimized and keeps running; the ways of closing it still end the program.
+// Escape in the converter window on headless, from each control of the story's table
+// (tests/stories): the window is minimized and keeps running; the ways of closing it still end
+// the program.
+#include "tests/stories/Escape.h"
 #include "tests/ui/ConverterFixture.h"
 
 namespace mx::test {
@@ -7,11 +9,7 @@ namespace {
 
 namespace hl = mfx::headless;
 
-struct FocusCase {
-    const char* name;
-    int id;
-};
-using mx::test::PrintTo;
+using namespace mx::stories;
 
 class EscapeFrom : public ConverterTest, public ::testing::WithParamInterface<FocusCase> {};
 
@@ -36,15 +34,7 @@ TEST_P(EscapeFrom, MinimizesAndTheProgramGoesOn) {
     EXPECT_EQ(dir.Read("ConvStat.Dat"), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryControl, EscapeFrom,
-    ::testing::Values(FocusCase{"InputField", IDC_INPUT}, FocusCase{"SourceList", IDC_FROM_UNIT},
-                      FocusCase{"TargetList", IDC_TO_UNIT}, FocusCase{"CategoryList", IDC_CATEGORY},
-                      FocusCase{"PutToTray", IDC_TRAY}, FocusCase{"Minimize", IDC_MINIMIZE},
-                      FocusCase{"Exit", IDC_EXIT}, FocusCase{"Help", ID_HELP},
-                      FocusCase{"ResultField", IDC_OUTPUT}, FocusCase{"Paste", IDC_PASTE},
-                      FocusCase{"Copy", IDC_COPY}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(EveryControl, EscapeFrom, ::testing::ValuesIn(kEscapeFocus), CaseName{});
 
 } // namespace
 } // namespace mx::test

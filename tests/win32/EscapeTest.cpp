@@ -1,11 +1,8 @@
-// Escape in the converter window, from each of its controls: the window is minimized and the
-// program goes on. The result field is a multiline edit, which on its own would take the key
-// and close the window.
+// Escape in the real program's window, from each control of the story's table (tests/stories):
+// the window is minimized and the program goes on.
 #include <gtest/gtest.h>
 
-#include <utility>
-#include <vector>
-
+#include "tests/stories/Escape.h"
 #include "tests/win32/Session.h"
 
 namespace mxtest {
@@ -18,18 +15,7 @@ using EscapeFromEveryControl = Session;
 TEST_F(EscapeFromEveryControl, MinimizesAndTheProgramGoesOn) {
     Start(std::string("1"));
     ASSERT_TRUE(WaitUntil([&] { return IsIconic(m_main) != FALSE; }));
-    const std::vector<std::pair<const char*, int>> controls = {{"input field", IDC_INPUT},
-                                                               {"source unit list", IDC_FROM_UNIT},
-                                                               {"target unit list", IDC_TO_UNIT},
-                                                               {"category list", IDC_CATEGORY},
-                                                               {"Put to tray", IDC_TRAY},
-                                                               {"Minimize", IDC_MINIMIZE},
-                                                               {"Exit", IDC_EXIT},
-                                                               {"Help", ID_HELP},
-                                                               {"result field", IDC_OUTPUT},
-                                                               {"Paste", IDC_PASTE},
-                                                               {"Copy", IDC_COPY}};
-    for (const auto& [name, id] : controls) {
+    for (const auto& [name, id] : mx::stories::kEscapeFocus) {
         Post(m_main, WM_SYSCOMMAND, SC_RESTORE, 0);
         ASSERT_TRUE(WaitUntil([&] { return IsIconic(m_main) == FALSE; })) << name;
         FocusControl(m_main, Control(id));
