@@ -15,6 +15,7 @@
 #include "resources/resource.h"
 #include "tests/qt/QtProgram.h"
 #include "tests/stories/Escape.h"
+#include "tests/stories/OwnCopy.h"
 
 namespace mx::qttest {
 namespace {
@@ -68,12 +69,8 @@ TEST_F(UsabilityTest, EscapeFromEveryControlMinimizesAndTheProgramGoesOn) {
     EXPECT_EQ(Read("ConvStat.Dat"), std::optional<std::string>("0"));
 }
 
+// The story's table (tests/stories), row after row, each after a copy of its own.
 TEST_F(UsabilityTest, TheWindowsOwnCopyIsNotTakenBackWhenItComesBack) {
-    QTest::keyClicks(Control<QLineEdit>(IDC_INPUT), "100 degF");
-    ASSERT_EQ(Text(IDC_OUTPUT), "37.7778");
-    QTest::mouseClick(Control<QPushButton>(IDC_COPY), Qt::LeftButton);
-    ASSERT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("37.7778"));
-
     const auto minimizeAndRestore = [&] {
         QTest::mouseClick(Control<QPushButton>(IDC_MINIMIZE), Qt::LeftButton);
         ASSERT_TRUE(WaitFor([&] { return m_dlg->IsIconic(); }));
@@ -81,14 +78,28 @@ TEST_F(UsabilityTest, TheWindowsOwnCopyIsNotTakenBackWhenItComesBack) {
         ASSERT_TRUE(WaitFor([&] { return !m_dlg->IsIconic(); }));
         Pump();
     };
-    minimizeAndRestore();
-    EXPECT_EQ(Text(IDC_INPUT), "100 degF");
-    EXPECT_EQ(Text(IDC_OUTPUT), "37.7778");
-
-    // Copied again by another program: no longer the window's own.
-    QGuiApplication::clipboard()->setText(QStringLiteral("37.7778"));
-    minimizeAndRestore();
-    EXPECT_EQ(Text(IDC_INPUT), "37.7778");
+    auto* input = Control<QLineEdit>(IDC_INPUT);
+    for (const mx::stories::ComingBackCase& c : mx::stories::kComingBack) {
+        SCOPED_TRACE(c.name);
+        // The keys go where the focus is: the Minimize button has it after the last row.
+        QTest::mouseClick(input, Qt::LeftButton);
+        QTest::keyClick(input, Qt::Key_End);
+        QTest::keyClick(input, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(input, "100 degF");
+        ASSERT_EQ(Text(IDC_OUTPUT), mx::stories::kOwnCopyResult) << Text(IDC_INPUT);
+        QTest::mouseClick(Control<QPushButton>(IDC_COPY), Qt::LeftButton);
+        ASSERT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("37.7778"));
+        if (!c.otherProgramPuts.empty()) {
+            QGuiApplication::clipboard()->setText(QString::fromLatin1(
+                c.otherProgramPuts.data(), static_cast<qsizetype>(c.otherProgramPuts.size())));
+        }
+        minimizeAndRestore();
+        EXPECT_EQ(Text(IDC_INPUT),
+                  c.inputAfterwards.empty() ? std::string_view("100 degF") : c.inputAfterwards);
+        if (c.inputAfterwards.empty()) {
+            EXPECT_EQ(Text(IDC_OUTPUT), mx::stories::kOwnCopyResult);
+        }
+    }
 }
 
 TEST_F(UsabilityTest, TheTrayIconsMenuRestoresAndExits) {

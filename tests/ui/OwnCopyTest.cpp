@@ -3,12 +3,14 @@
 // since the copy makes the clipboard's text another's again.
 #include <functional>
 
+#include "tests/stories/OwnCopy.h"
 #include "tests/ui/ConverterFixture.h"
 
 namespace mx::test {
 namespace {
 
 namespace hl = mfx::headless;
+using namespace mx::stories;
 
 class OwnCopy : public ConverterTest {
 protected:
@@ -17,7 +19,7 @@ protected:
         StartNormally();
         ASSERT_TRUE(Choose(IDC_FROM_UNIT, kFahrenheit));
         ASSERT_TRUE(Type("100"));
-        ASSERT_EQ(Result(), "37.7778");
+        ASSERT_EQ(Result(), kOwnCopyResult);
         ASSERT_TRUE(Click(IDC_COPY));
         ASSERT_EQ(ClipboardBlock(), std::string("37.7778", 8));
     }
@@ -71,16 +73,31 @@ TEST_F(OwnCopy, ThePasteButtonTakesItAllTheSame) {
     EXPECT_EQ(Input(), "37.7778");
 }
 
-TEST_F(OwnCopy, TheSameTextCopiedByAnotherProgramIsTaken) {
-    hl::SetClipboardText("37.7778");
+class OwnCopyAndAnotherProgram : public OwnCopy,
+                                 public ::testing::WithParamInterface<ComingBackCase> {};
+
+// The story's table (tests/stories): the window minimized with its button and restored from
+// the taskbar.
+TEST_P(OwnCopyAndAnotherProgram, TheClipboardIsTakenUnlessItIsTheOwnCopy) {
+    const ComingBackCase& c = GetParam();
+    if (!c.otherProgramPuts.empty()) {
+        hl::SetClipboardText(c.otherProgramPuts);
+    }
     ASSERT_TRUE(Click(IDC_MINIMIZE));
-    EXPECT_EQ(Input(), "37.7778");
+    ASSERT_TRUE(hl::RestoreFromTaskbar(wnd));
+    if (c.inputAfterwards.empty()) {
+        ExpectTheUsersInput();
+    } else {
+        EXPECT_EQ(Input(), c.inputAfterwards);
+    }
 }
 
-TEST_F(OwnCopy, AnotherProgramsTextIsTakenAgainAfterwards) {
+INSTANTIATE_TEST_SUITE_P(Stories, OwnCopyAndAnotherProgram, ::testing::ValuesIn(kComingBack),
+                         CaseName{});
+
+TEST_F(OwnCopy, AnotherProgramsTextChoosesItsCategory) {
     hl::SetClipboardText("5 km");
     ASSERT_TRUE(Click(IDC_MINIMIZE));
-    EXPECT_EQ(Input(), "5");
     EXPECT_EQ(Sel(IDC_CATEGORY), kLength);
 }
 

@@ -2,6 +2,7 @@
 // user's; the same text copied by another program is taken.
 #include <gtest/gtest.h>
 
+#include "tests/stories/OwnCopy.h"
 #include "tests/win32/Session.h"
 
 namespace mxtest {
@@ -15,11 +16,14 @@ protected:
     void SetUp() override {
         Start();
         ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(m_main) != FALSE; }));
+    }
+    // 100 degrees Fahrenheit in degrees Celsius, and the result copied.
+    void CopyTheResultOf100Fahrenheit() const {
         Choose(IDC_CATEGORY, kTemperature);
         Choose(IDC_FROM_UNIT, kFahrenheit);
         Choose(IDC_TO_UNIT, kCelsius);
         Type("100");
-        ASSERT_EQ(Result(), "37.7778");
+        ASSERT_EQ(Result(), mx::stories::kOwnCopyResult);
         Click(IDC_COPY);
         const auto block = ClipboardText();
         ASSERT_TRUE(block.has_value());
@@ -34,21 +38,29 @@ protected:
     }
 };
 
-TEST_F(OwnCopy, MinimizingAndRestoringLeaveTheInputAlone) {
+// The story's table (tests/stories), row after row in one run, each after a copy of its own.
+TEST_F(OwnCopy, TheClipboardIsTakenWhenTheWindowComesBackUnlessItIsTheOwnCopy) {
+    for (const mx::stories::ComingBackCase& c : mx::stories::kComingBack) {
+        SCOPED_TRACE(c.name);
+        CopyTheResultOf100Fahrenheit();
+        if (!c.otherProgramPuts.empty()) {
+            ASSERT_TRUE(SetClipboardText(c.otherProgramPuts));
+        }
+        MinimizeAndRestore();
+        EXPECT_EQ(Input(), c.inputAfterwards.empty() ? std::string_view("100") : c.inputAfterwards);
+    }
+}
+
+// The Paste button takes the own copy all the same.
+TEST_F(OwnCopy, ThePasteButtonTakesItAllTheSame) {
+    CopyTheResultOf100Fahrenheit();
     MinimizeAndRestore();
     EXPECT_EQ(Input(), "100");
     EXPECT_EQ(Selection(IDC_FROM_UNIT), kFahrenheit);
-    EXPECT_EQ(Result(), "37.7778");
-    // The Paste button takes it all the same.
+    EXPECT_EQ(Result(), mx::stories::kOwnCopyResult);
     Click(IDC_PASTE);
     Settle();
-    EXPECT_EQ(Input(), "37.7778");
-}
-
-TEST_F(OwnCopy, TheSameTextFromAnotherProgramIsTaken) {
-    ASSERT_TRUE(SetClipboardText("37.7778"));
-    MinimizeAndRestore();
-    EXPECT_EQ(Input(), "37.7778");
+    EXPECT_EQ(Input(), mx::stories::kOwnCopyResult);
 }
 
 } // namespace
