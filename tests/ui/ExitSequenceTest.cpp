@@ -1,30 +1,35 @@
-// The exit sequence runs once: the message box of a state file that cannot be written runs a
-// message loop, and closing requests that arrive meanwhile must not start it again inside it.
+// The exit sequence runs once, on headless: the story's table (tests/stories); and the
+// session's end, which never waits for a box.
 #include <filesystem>
 
+#include "tests/stories/ExitSequence.h"
 #include "tests/ui/ConverterFixture.h"
 
 namespace mx::test {
 namespace {
 
 namespace hl = mfx::headless;
-using mx::test::PrintTo;
+
+using namespace mx::stories;
 
 struct Request {
     mfx::UINT message;
     mfx::WPARAM wParam;
 };
-constexpr Request kClose{WM_CLOSE, 0};
-constexpr Request kExitButton{WM_COMMAND, IDC_EXIT};
-constexpr Request kSystemClose{WM_SYSCOMMAND, SC_CLOSE};
-// The desktop session's end, also what a termination signal sends.
-constexpr Request kSessionEnd{WM_ENDSESSION, TRUE};
 
-struct ReentryCase {
-    const char* name;
-    Request first;                  // what starts the exit
-    std::vector<Request> meanwhile; // posted while the box is open
-};
+Request MessageOf(CloseRequest r) {
+    switch (r) {
+    case CloseRequest::CloseBox:
+        return {WM_CLOSE, 0};
+    case CloseRequest::ExitButton:
+        return {WM_COMMAND, IDC_EXIT};
+    case CloseRequest::SystemClose:
+        return {WM_SYSCOMMAND, SC_CLOSE};
+    case CloseRequest::SessionEnd:
+        return {WM_ENDSESSION, TRUE};
+    }
+    return {WM_CLOSE, 0};
+}
 
 class ExitRunsOnce : public ConverterTest, public ::testing::WithParamInterface<ReentryCase> {};
 
@@ -34,12 +39,12 @@ TEST_P(ExitRunsOnce, RunsOnceWhenClosedAgainDuringItsMessageBox) {
     std::filesystem::remove(dir.Path() / "ConvStat.Dat");
     std::filesystem::create_directory(dir.Path() / "ConvStat.Dat");
     hl::WhileNextMessageBox([&] {
-        for (const Request& r : c.meanwhile) {
-            dlg->PostMessage(r.message, r.wParam, 0);
+        for (const CloseRequest r : c.meanwhile) {
+            dlg->PostMessage(MessageOf(r).message, MessageOf(r).wParam, 0);
         }
     });
 
-    dlg->SendMessage(c.first.message, c.first.wParam, 0);
+    dlg->SendMessage(MessageOf(c.first).message, MessageOf(c.first).wParam, 0);
     hl::PumpMessages();
 
     ASSERT_EQ(hl::Recorded().messageBoxes.size(), 1u);
@@ -49,14 +54,7 @@ TEST_P(ExitRunsOnce, RunsOnceWhenClosedAgainDuringItsMessageBox) {
     EXPECT_EQ(hl::State().quitCode, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Requests, ExitRunsOnce,
-    ::testing::Values(ReentryCase{"CloseThenTwoMoreCloses", kClose, {kClose, kClose}},
-                      ReentryCase{"ExitThenClose", kExitButton, {kClose}},
-                      ReentryCase{
-                          "CloseThenExitAndSystemClose", kClose, {kExitButton, kSystemClose}},
-                      ReentryCase{"CloseThenSessionEnd", kClose, {kSessionEnd}}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Requests, ExitRunsOnce, ::testing::ValuesIn(ReentryCases()), CaseName{});
 
 // Whoever ends the session waits for every program: a state file that cannot be written is
 // told on the standard error, never in a box, and a second end (a second signal) adds nothing.
