@@ -190,9 +190,9 @@ HWND Control(HWND dialog, int id) {
     return FindChild(dialog, id);
 }
 
-const WindowHandle& Window(HWND hwnd) {
-    static const WindowHandle none;
-    const WindowHandle* r = Record(hwnd);
+const WindowRecord& Window(HWND hwnd) {
+    static const WindowRecord none;
+    const WindowRecord* r = Record(hwnd);
     return r != nullptr ? *r : none;
 }
 
@@ -214,7 +214,7 @@ HWND Focus() {
 }
 
 std::pair<int, int> Selection(HWND edit) {
-    const WindowHandle& r = Window(edit);
+    const WindowRecord& r = Window(edit);
     return {std::min(r.selStart, r.selEnd), std::max(r.selStart, r.selEnd)};
 }
 

@@ -40,6 +40,7 @@
 #include "platform/Shell.h"
 #include "platform/WinDefs.h"
 #include "platform/model/Input.h"
+#include "platform/model/World.h"
 
 namespace mfx::headless {
 
@@ -55,13 +56,13 @@ std::vector<HWND> TopLevelWindows();
 // The control with the id in the dialog (the first in template order for IDC_STATIC), or null.
 HWND Control(HWND dialog, int id);
 
-// The window's record as the model keeps it (platform/model/Model.h): text (a dialog's caption,
+// The window's record as the model keeps it (platform/model/Records.h): text (a dialog's caption,
 // a control's text, a combo box's edit part), id, owner, rect (screen pixels for a top-level
 // window; dialog units convert with the base units of the template's font: 8 x 16 for "System",
 // 6 x 13 otherwise), centred (by the dialog manager after WM_INITDIALOG), the icons, an edit's
 // scrollCaretCount (EM_SCROLLCARET requests), a combo or list box's items, curSel (-1 for none)
 // and droppedDown. An unknown handle reads as an empty record.
-const WindowHandle& Window(HWND hwnd);
+const WindowRecord& Window(HWND hwnd);
 
 bool Exists(HWND hwnd);
 bool IsVisible(HWND hwnd);
@@ -122,7 +123,7 @@ void ChooseInNextPopupMenu(UINT id);
 
 // ---- Message queue, timers, application -------------------------------------------------------
 
-// The model's world as it stands (platform/model/Model.h): the posted messages (queue), the
+// The model's world as it stands (platform/model/World.h): the posted messages (queue), the
 // pending timers, the quit message (quitPosted, quitCode: PostQuitMessage, or the main window's
 // destruction), AfxExitProcess (exitRequested, exitStatus), the clipboard's opener and owner
 // (clipboardOpen, clipboardOwner: the window that last emptied it; clipboardOpens: how many

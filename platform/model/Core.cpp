@@ -8,6 +8,7 @@
 #include "platform/Styles.h"
 #include "platform/WinApp.h"
 #include "platform/model/Input.h"
+#include "platform/model/Model.h"
 
 namespace mfx::model {
 
@@ -137,6 +138,38 @@ WindowHandle* Live(HWND hwnd) {
 
 bool IsLive(HWND hwnd) {
     return Live(hwnd) != nullptr;
+}
+
+const WindowRecord* RecordOf(HWND hwnd) {
+    return Record(hwnd);
+}
+
+const WindowRecord* LiveRecord(HWND hwnd) {
+    return Live(hwnd);
+}
+
+std::vector<HWND> AllWindows() {
+    std::vector<HWND> out;
+    for (const auto& w : TheWorld().windows) {
+        out.push_back(w.get());
+    }
+    return out;
+}
+
+HWND FocusedWindow() {
+    return IsLive(TheWorld().focus) ? TheWorld().focus : nullptr;
+}
+
+bool QuitPending() {
+    return TheWorld().quitPosted;
+}
+
+int PendingQuitCode() {
+    return TheWorld().quitCode;
+}
+
+const std::vector<NOTIFYICONDATA>& TrayIcons() {
+    return TheWorld().trayIcons;
 }
 
 void FreeDestroyed() {

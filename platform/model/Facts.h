@@ -13,6 +13,9 @@
 
 namespace mfx::model {
 
+// Pixel arithmetic as Windows does it: a * b / c rounded half away from zero.
+int MulDiv(int a, int b, int c);
+
 // The dialog base units of the template's font as the view measures it.
 BaseUnits DialogBaseUnits(const DialogTemplate& tmpl);
 

@@ -1,5 +1,6 @@
 // What a user does, as the messages that Windows delivers for it.
 #include "platform/model/Input.h"
+#include "platform/model/Model.h"
 
 #include <algorithm>
 
@@ -237,6 +238,14 @@ void TickTimers() {
     for (const TimerEntry& t : due) {
         TimerElapsed(t.hwnd, t.id);
     }
+}
+
+bool ShowBySystem(HWND hwnd, int nCmdShow) {
+    return IsLive(hwnd) && Show(hwnd, nCmdShow) != FALSE;
+}
+
+const MenuHandle* CurrentSystemMenu(HWND top) {
+    return SystemMenuOf(top);
 }
 
 } // namespace mfx::model

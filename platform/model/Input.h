@@ -11,9 +11,15 @@
 #include <string>
 #include <string_view>
 
-#include "platform/model/Model.h"
+#include "platform/model/Records.h"
 
 namespace mfx::model {
+
+struct Modifiers {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+};
 
 // Puts the focus on a control as a click into it would (an edit keeps its selection).
 bool ClickInto(HWND control);
@@ -102,6 +108,17 @@ bool SendTrayMouse(UINT uID, UINT mouseMessage = WM_LBUTTONDOWN, HWND hwnd = nul
 // returned on Windows. False only when the program refused; an end under way already (a
 // second signal) changes nothing.
 bool EndSession(bool askFirst);
+
+// The window system shows, hides or minimizes a window itself (ShowWindow's command), as when
+// the notification area that held a hidden window's icon goes away.
+bool ShowBySystem(HWND hwnd, int nCmdShow);
+// The window's system menu as it stands now (its items grayed as the window's state says).
+const MenuHandle* CurrentSystemMenu(HWND top);
+
+// Forgets the destroyed records (the backend calls it where no handler of theirs still runs).
+void FreeDestroyed();
+// Forgets every window without messages (attached objects are detached), as at a process end.
+void ForgetAllWindows();
 
 // A new message loop starts without a quit message pending (a session opened anew).
 void ForgetQuit();

@@ -19,7 +19,7 @@ std::unique_ptr<MenuHandle> NewMenu(HWND window) {
 }
 
 void Append(MenuHandle& menu, UINT id, DWORD flags, std::string text) {
-    menu.items.push_back({id, flags, std::move(text), nullptr});
+    menu.items.push_back({id, flags, std::move(text), {}});
 }
 
 void AddItems(MenuHandle& menu, std::span<const MenuItemTemplate> items) {
@@ -87,6 +87,10 @@ MenuItem* FindCommand(MenuHandle* menu, UINT id) {
         }
     }
     return nullptr;
+}
+
+const MenuItem* FindCommand(const MenuHandle* menu, UINT id) {
+    return FindCommand(const_cast<MenuHandle*>(menu), id); // finds only, changes nothing
 }
 
 } // namespace mfx::model

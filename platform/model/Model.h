@@ -1,8 +1,14 @@
 // The window system's rules in memory, for the backends that emulate Win32 (headless and Qt):
 // every window as a record, the message queue, timers, the clipboard's and the tray's records,
 // and the operations that Win32 performs on them. A backend supplies the view (View.h) and
-// feeds the user's actions through the entry points (Input.h).
+// feeds the user's actions through the entry points (Input.h); the view reads the records
+// through Records.h. This header, with write access to every record, is the model's own (and
+// its headless test backend's): a view that includes it does not compile.
 #pragma once
+
+#ifndef MFX_MODEL_RULES
+#error "the window records are written by the model only: a view reads them through Records.h"
+#endif
 
 #include <cstdint>
 #include <deque>
@@ -18,7 +24,10 @@
 #include "platform/Templates.h"
 #include "platform/Wnd.h"
 #include "platform/model/Facts.h"
+#include "platform/model/Input.h"
+#include "platform/model/Records.h"
 #include "platform/model/View.h"
+#include "platform/model/World.h"
 
 namespace mfx {
 
@@ -32,73 +41,14 @@ struct CREATESTRUCT {
     DWORD dwExStyle = 0;
 };
 
-struct MenuItem {
-    UINT id = 0;
-    DWORD flags = 0; // MF_CHECKED, MF_HELP, MF_SEPARATOR, MF_POPUP
-    std::string text;
-    std::unique_ptr<MenuHandle> popup;
-};
-
-struct MenuHandle {
-    std::vector<MenuItem> items;
-    CMenu wrapper;         // what GetMenu/GetSystemMenu hand out
-    HWND window = nullptr; // the window whose menu bar or system menu this is
-};
-
-// Icons are shared per resource, as LoadIcon shares a module's icons.
-struct IconHandle {
-    const IconTemplate* icon = nullptr;
-};
-
-struct DeviceContext {
-    HWND hwnd = nullptr;
-};
-
-enum class WindowKind { Dialog, Edit, ComboBox, Button, Static, ListBox, Other };
-
-struct WindowHandle {
-    WindowKind kind = WindowKind::Other;
-    int id = 0;
-    DWORD style = 0;
-    HWND parent = nullptr; // the dialog of a control
-    HWND owner = nullptr;  // the owner of a top-level window
-    std::vector<HWND> children;
-    std::string text;
-    bool visible = false;
-    bool enabled = true;
-    bool minimized = false;
-    bool destroyed = false;
-    bool destroying = false;
-    RECT rect{}; // screen pixels for a top-level window, parent's client pixels for a control
-    long nonClientHeight = 0; // what of a top-level window's height is not client area (menu bar)
-
-    // Edit and the edit part of a combo box: the selection as Win32 keeps it.
-    int selStart = 0;
-    int selEnd = 0;
-    int scrollCaretCount = 0;
-
-    // Combo and list boxes.
-    std::vector<std::string> items;
-    int curSel = -1;
-    bool droppedDown = false;
-
-    // Dialogs.
-    const DialogTemplate* dialogTemplate = nullptr;
-    int defaultId = 0;
-    HWND focus = nullptr; // the control that has, or last had, the focus
-    bool modal = false;
-    bool endRequested = false;
-    INT_PTR endResult = 0;
-    bool centred = false;
-    std::unique_ptr<MenuHandle> menu;
-    std::unique_ptr<MenuHandle> systemMenu;
-    HICON bigIcon = nullptr;
-    HICON smallIcon = nullptr;
-    DeviceContext paintContext;
-
+// What a handle names: the record with what only the model itself uses of it.
+struct WindowHandle : WindowRecord {
     // GetDlgItem and GetFocus hand out this wrapper for a window that has no object attached.
     std::unique_ptr<CWnd> temporary;
 
+    WindowHandle() = default;
+    WindowHandle(const WindowHandle&) = delete;
+    WindowHandle& operator=(const WindowHandle&) = delete;
     ~WindowHandle() {
         if (temporary) {
             temporary->m_hWnd = nullptr; // the wrapper must not destroy the window it names
@@ -108,72 +58,14 @@ struct WindowHandle {
 
 namespace model {
 
-struct Message {
-    HWND hwnd;
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
-
-struct TimerEntry {
-    HWND hwnd;
-    UINT_PTR id;
-    UINT elapse;
-};
-
-struct Modifiers {
-    bool shift = false;
-    bool ctrl = false;
-    bool alt = false;
-};
-
-struct IconDraw {
-    HWND hwnd;
-    int x, y;
-    HICON icon;
-};
-
-struct World {
-    std::vector<std::unique_ptr<WindowHandle>> windows; // creation order; destroyed ones stay
-    HWND focus = nullptr;
-    std::deque<Message> queue;
-    bool quitPosted = false;
-    int quitCode = 0;
-    bool sessionEnding = false; // WM_ENDSESSION is being handled
-    std::vector<TimerEntry> timers;
-    std::vector<Message> log;
-    bool logging = false;
-
-    std::map<int, bool> keysDown;
-
-    // Clipboard: who has it open, who emptied it last.
-    bool clipboardOpen = false;
-    HWND clipboardOpenedBy = nullptr;
-    HWND clipboardOwner = nullptr;
-    int clipboardOpens = 0;
-
-    std::vector<NOTIFYICONDATA> trayIcons;
-    std::vector<IconDraw> iconDraws;
-
-    bool exitRequested = false;
-    int exitStatus = 0;
-    std::map<UINT, std::optional<std::string>> stringOverrides;
-};
-
 World& TheWorld();
 // Global blocks allocated and not yet freed (they outlive a world's reset).
 int& LiveBlocks();
 
-// A handle is usable when it names a live window of this world.
-bool IsLive(HWND hwnd);
 // The record behind a handle (also a destroyed one of this world), or null.
 WindowHandle* Record(HWND hwnd);
 // The record of a live window, or null.
 WindowHandle* Live(HWND hwnd);
-// Forgets the destroyed records (the backend calls it where no handler of theirs still runs).
-void FreeDestroyed();
-// Forgets every window without messages (attached objects are detached), as at a process end.
-void ForgetAllWindows();
 
 // Delivers a message as SendMessage does: to the attached object, else to the window's class.
 LRESULT Deliver(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -199,8 +91,6 @@ BOOL Destroy(HWND hwnd);
 void DiscardRefused(HWND hwnd);
 BOOL Enable(HWND hwnd, bool enable);
 HWND ChangeFocus(HWND hwnd); // returns the previous focus
-HWND TopLevelOf(HWND hwnd);
-HWND FindChild(HWND dialog, int id);
 bool IsPushButton(HWND hwnd);
 // The next (or previous) WS_TABSTOP control after the one given, wrapping around, as
 // GetNextDlgTabItem; from null, the first one (the last, backwards).
@@ -216,8 +106,6 @@ LPARAM ClientSize(const WindowHandle& r);
 LPARAM ClientOrigin(const WindowHandle& r);
 
 std::string TextFrom(LPARAM lParam);
-// Pixel arithmetic as Windows does it: a * b / c rounded half away from zero.
-int MulDiv(int a, int b, int c);
 
 // Whether the window may open the clipboard now: nobody else has it open.
 bool CanOpenClipboard(HWND opener);

@@ -142,7 +142,7 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent) {
 }
 
 CMenu* CWnd::GetMenu() const {
-    const WindowHandle* r = Live(m_hWnd);
+    WindowHandle* r = Live(m_hWnd);
     return r != nullptr && r->menu ? &r->menu->wrapper : nullptr;
 }
 

@@ -8,7 +8,8 @@
 #include <QWidget>
 
 #include "platform/Accessible.h"
-#include "platform/model/Model.h"
+#include "platform/model/Input.h"
+#include "platform/model/Records.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
 
@@ -78,13 +79,13 @@ void SetAccessibleDescription(CWnd& control, std::string_view description) {
 
 void SetAccessibleLabel(CWnd& control, std::string_view labelText) {
     QWidget* w = qt::WidgetOf(control);
-    const WindowHandle* r = model::Record(control.m_hWnd);
-    const WindowHandle* dialog = r != nullptr ? model::Record(r->parent) : nullptr;
+    const WindowRecord* r = model::RecordOf(control.m_hWnd);
+    const WindowRecord* dialog = r != nullptr ? model::RecordOf(r->parent) : nullptr;
     if (w == nullptr || dialog == nullptr) {
         return;
     }
     for (HWND child : dialog->children) {
-        const WindowHandle* c = model::Record(child);
+        const WindowRecord* c = model::RecordOf(child);
         if (c == nullptr || c->kind != WindowKind::Static || c->text != labelText) {
             continue;
         }

@@ -97,7 +97,7 @@ QWidget* Placed(QWidget* w, const QRect& box, Qt::FocusPolicy focus = Qt::Strong
     return w;
 }
 
-QWidget* MakeEdit(HWND hwnd, const WindowHandle& r, QWidget* parent, const QRect& box, int) {
+QWidget* MakeEdit(HWND hwnd, const WindowRecord& r, QWidget* parent, const QRect& box, int) {
     auto* edit = new QLineEdit(parent); // owned by the parent widget
     edit->setReadOnly((r.style & style::kEsReadOnly) != 0);
     if (edit->isReadOnly()) {
@@ -133,7 +133,7 @@ void MakeEditable(QComboBox& combo) {
     delete placeholder; // if the combo box has not let it go already
 }
 
-QWidget* MakeCombo(HWND hwnd, const WindowHandle& r, QWidget* parent, const QRect& box, int) {
+QWidget* MakeCombo(HWND hwnd, const WindowRecord& r, QWidget* parent, const QRect& box, int) {
     auto* combo = new ComboWidget(parent); // owned by the parent widget
     if ((r.style & style::kCbsTypeMask) != style::kCbsDropDownList) {
         MakeEditable(*combo);
@@ -148,7 +148,7 @@ QWidget* MakeCombo(HWND hwnd, const WindowHandle& r, QWidget* parent, const QRec
     // activated is the user's choice only (the list, keys, the wheel).
     OnUser(combo, &QComboBox::activated, [hwnd, combo](int index) {
         // From the list, or with the list closed (the wheel): no list opens then.
-        if (combo->IsOpen() || Record(hwnd)->droppedDown) {
+        if (combo->IsOpen() || RecordOf(hwnd)->droppedDown) {
             ChooseComboItem(hwnd, index);
         } else {
             StepComboSelection(hwnd, index);
@@ -161,7 +161,7 @@ QWidget* MakeCombo(HWND hwnd, const WindowHandle& r, QWidget* parent, const QRec
     return Placed(combo, QRect(box.x(), box.y(), box.width(), combo->sizeHint().height()));
 }
 
-QWidget* MakeList(HWND hwnd, const WindowHandle& r, QWidget* parent, const QRect& box, int baseX) {
+QWidget* MakeList(HWND hwnd, const WindowRecord& r, QWidget* parent, const QRect& box, int baseX) {
     auto* list = new QListWidget(parent); // owned by the parent widget
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -176,7 +176,7 @@ QWidget* MakeList(HWND hwnd, const WindowHandle& r, QWidget* parent, const QRect
     OnUser(list, &QListWidget::itemSelectionChanged, [hwnd, list] {
         const QList<QListWidgetItem*> selected = list->selectedItems();
         const int row = selected.isEmpty() ? -1 : list->row(selected.front());
-        if (row >= 0 && row != Record(hwnd)->curSel) {
+        if (row >= 0 && row != RecordOf(hwnd)->curSel) {
             SelectListItem(hwnd, row);
         }
     });
@@ -185,7 +185,7 @@ QWidget* MakeList(HWND hwnd, const WindowHandle& r, QWidget* parent, const QRect
     return Placed(list, box);
 }
 
-QWidget* MakeButton(HWND hwnd, const WindowHandle& r, QWidget* parent, const QRect& box, int) {
+QWidget* MakeButton(HWND hwnd, const WindowRecord& r, QWidget* parent, const QRect& box, int) {
     if ((r.style & style::kBsTypeMask) == style::kBsGroupBox) {
         auto* frame = new QGroupBox(parent); // owned by the parent widget
         // A group box is only a frame: it lies under the controls it surrounds and takes no
@@ -201,7 +201,7 @@ QWidget* MakeButton(HWND hwnd, const WindowHandle& r, QWidget* parent, const QRe
     return Placed(button, box);
 }
 
-QWidget* MakeStatic(HWND, const WindowHandle& r, QWidget* parent, const QRect& box, int) {
+QWidget* MakeStatic(HWND, const WindowRecord& r, QWidget* parent, const QRect& box, int) {
     auto* label = new QLabel(parent); // owned by the parent widget
     label->setTextFormat(Qt::PlainText);
     const DWORD type = r.style & style::kSsTypeMask;
@@ -211,7 +211,7 @@ QWidget* MakeStatic(HWND, const WindowHandle& r, QWidget* parent, const QRect& b
     return Placed(label, box, Qt::NoFocus);
 }
 
-using Maker = QWidget* (*)(HWND, const WindowHandle&, QWidget* parent, const QRect& box, int baseX);
+using Maker = QWidget* (*)(HWND, const WindowRecord&, QWidget* parent, const QRect& box, int baseX);
 constexpr std::pair<WindowKind, Maker> kMakers[] = {{WindowKind::Edit, MakeEdit},
                                                     {WindowKind::ComboBox, MakeCombo},
                                                     {WindowKind::ListBox, MakeList},
@@ -234,7 +234,7 @@ long QtView::MenuBarHeight(HWND top) {
 }
 
 void QtView::DialogCreated(HWND hwnd) {
-    const WindowHandle& r = *Record(hwnd);
+    const WindowRecord& r = *RecordOf(hwnd);
     const DialogTemplate& t = *r.dialogTemplate;
     WindowView& v = m_views[hwnd];
     v.top = std::make_unique<DialogWidget>(hwnd, FlagsFor(r.style, r.owner != nullptr));
@@ -279,9 +279,9 @@ void QtView::ControlsCreated(HWND dialog) {
     if (d == nullptr || d->client == nullptr) {
         return;
     }
-    const int baseX = model::DialogBaseUnits(*Record(dialog)->dialogTemplate).x;
-    for (HWND c : Record(dialog)->children) {
-        const WindowHandle& r = *Record(c);
+    const int baseX = model::DialogBaseUnits(*RecordOf(dialog)->dialogTemplate).x;
+    for (HWND c : RecordOf(dialog)->children) {
+        const WindowRecord& r = *RecordOf(c);
         if (const Maker make = Lookup(kMakers, r.kind, Maker{nullptr})) {
             const QRect box(static_cast<int>(r.rect.left), static_cast<int>(r.rect.top),
                             static_cast<int>(r.rect.right - r.rect.left),

@@ -112,7 +112,7 @@ bool DialogManager::DroppedListKey(HWND combo, QEvent* event) {
     }
     const Qt::KeyboardModifiers m = key->modifiers();
     if ((m & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0 ||
-        (Live(combo)->style & style::kCbsTypeMask) == style::kCbsDropDownList) {
+        (LiveRecord(combo)->style & style::kCbsTypeMask) == style::kCbsDropDownList) {
         return false;
     }
     if (key->key() == Qt::Key_Backspace) {
@@ -145,13 +145,13 @@ bool DialogManager::eventFilter(QObject* watched, QEvent* event) {
     }
     // Message boxes and the other programs' windows are Qt's own.
     const HWND top = view.HandleOf(window);
-    if (top == nullptr || Live(top) == nullptr || Live(top)->parent != nullptr) {
+    if (top == nullptr || LiveRecord(top) == nullptr || LiveRecord(top)->parent != nullptr) {
         return false;
     }
     if (WindowView* v = view.Find(top); v != nullptr && v->top) {
         v->top->SettleNow();
     }
-    if (!IsLive(top) || !Live(top)->enabled) {
+    if (!IsLive(top) || !LiveRecord(top)->enabled) {
         return true;
     }
     const bool press = event->type() == QEvent::KeyPress;

@@ -123,7 +123,7 @@ QMenuBar* QtView::BuildMenuBar(HWND top, const MenuHandle& menu, QWidget& parent
         QObject::connect(action, &QAction::triggered, action, [top, id = action->data().toUInt()] {
             ChooseMenuCommand(top, id);
             // Qt ticks a checkable action by itself; the mark is the program's.
-            if (IsLive(top) && Record(top)->menu) {
+            if (IsLive(top) && RecordOf(top)->menu) {
                 TheQtView().Changed(top, Aspect::Menu);
             }
         });
@@ -152,7 +152,7 @@ void QtView::OpenMenu(HWND top, std::size_t index) {
 }
 
 void QtView::ShowSystemMenu(HWND top, QWidget& window) {
-    if (const MenuHandle* menu = SystemMenuOf(top)) {
+    if (const MenuHandle* menu = CurrentSystemMenu(top)) {
         if (const UINT id = ChooseFromPopup(*menu, &window, window.mapToGlobal(QPoint(0, 0)))) {
             ChooseSystemMenuItem(top, id);
         }

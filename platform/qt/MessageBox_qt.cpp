@@ -66,7 +66,7 @@ int QtView::ShowMessageBox(HWND owner, std::string_view text, std::string_view c
     const HWND top = owner != nullptr ? model::TopLevelOf(owner) : nullptr;
     WindowView* view = top != nullptr ? Find(top) : nullptr;
     QWidget* window = view != nullptr ? view->widget.data() : nullptr;
-    if (window != nullptr && model::Record(top)->visible) {
+    if (window != nullptr && model::RecordOf(top)->visible) {
         StackOver(box, *window);
     }
     box.exec();

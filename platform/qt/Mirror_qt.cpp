@@ -28,7 +28,7 @@ using namespace model;
 
 namespace {
 
-void ShowText(QLineEdit& edit, const WindowHandle& r) {
+void ShowText(QLineEdit& edit, const WindowRecord& r) {
     const QString text = ToQString(r.text);
     if (edit.text() != text) {
         edit.setText(text);
@@ -45,7 +45,7 @@ void ShowText(QLineEdit& edit, const WindowHandle& r) {
     }
 }
 
-QStringList Entries(const WindowHandle& r) {
+QStringList Entries(const WindowRecord& r) {
     QStringList entries;
     for (const std::string& item : r.items) {
         entries.append(ToQString(item));
@@ -53,7 +53,7 @@ QStringList Entries(const WindowHandle& r) {
     return entries;
 }
 
-void MirrorCombo(ComboWidget& combo, const WindowHandle& r, Aspect aspect) {
+void MirrorCombo(ComboWidget& combo, const WindowRecord& r, Aspect aspect) {
     switch (aspect) {
     case Aspect::Items:
         combo.clear();
@@ -90,7 +90,7 @@ void MirrorCombo(ComboWidget& combo, const WindowHandle& r, Aspect aspect) {
     }
 }
 
-void MirrorList(QListWidget& list, const WindowHandle& r, Aspect aspect) {
+void MirrorList(QListWidget& list, const WindowRecord& r, Aspect aspect) {
     if (aspect == Aspect::Items) {
         list.clear();
         list.addItems(Entries(r));
@@ -106,7 +106,7 @@ void MirrorList(QListWidget& list, const WindowHandle& r, Aspect aspect) {
     }
 }
 
-void MirrorStatic(QLabel& label, const WindowHandle& r) {
+void MirrorStatic(QLabel& label, const WindowRecord& r) {
     if ((r.style & style::kSsTypeMask) == style::kSsIcon) {
         label.setPixmap(IconOf(r.bigIcon).pixmap(static_cast<int>(r.rect.right - r.rect.left),
                                                  static_cast<int>(r.rect.bottom - r.rect.top)));
@@ -115,7 +115,7 @@ void MirrorStatic(QLabel& label, const WindowHandle& r) {
     label.setText(ToQString((r.style & style::kSsNoPrefix) == 0 ? ShownText(r.text) : r.text));
 }
 
-void MirrorControl(QWidget& w, const WindowHandle& r, Aspect aspect) {
+void MirrorControl(QWidget& w, const WindowRecord& r, Aspect aspect) {
     if (aspect == Aspect::Shown) {
         w.setVisible(r.visible);
         return;
@@ -145,7 +145,7 @@ void MirrorControl(QWidget& w, const WindowHandle& r, Aspect aspect) {
     }
 }
 
-void ApplyIcon(HWND hwnd, QWidget& w, const WindowHandle& r) {
+void ApplyIcon(HWND hwnd, QWidget& w, const WindowRecord& r) {
     QIcon icon;
     for (HICON h : {r.bigIcon, r.smallIcon}) {
         const QIcon part = IconOf(h);
@@ -176,7 +176,8 @@ protected:
             window->removeEventFilter(this);
             const HWND hwnd = m_hwnd;
             QTimer::singleShot(0, window, [hwnd, widget = m_widget] {
-                if (widget && IsLive(hwnd) && Record(hwnd)->visible && Record(hwnd)->minimized) {
+                if (widget && IsLive(hwnd) && RecordOf(hwnd)->visible &&
+                    RecordOf(hwnd)->minimized) {
                     widget->showMinimized();
                 }
             });
@@ -197,7 +198,7 @@ void QtView::Changed(HWND hwnd, Aspect aspect) {
     if (v == nullptr || v->widget == nullptr || !IsLive(hwnd)) {
         return;
     }
-    const WindowHandle& r = *Record(hwnd);
+    const WindowRecord& r = *RecordOf(hwnd);
     const QScopedValueRollback mirroring(m_mirroring, m_mirroring + 1);
     if (r.parent != nullptr) {
         MirrorControl(*v->widget, r, aspect);
@@ -225,7 +226,7 @@ void QtView::Changed(HWND hwnd, Aspect aspect) {
 
 void QtView::ItemAdded(HWND hwnd, int index) {
     WindowView* v = Find(hwnd);
-    const WindowHandle* r = Live(hwnd);
+    const WindowRecord* r = LiveRecord(hwnd);
     if (v == nullptr || v->widget == nullptr || r == nullptr ||
         index > static_cast<int>(r->items.size())) {
         return;
@@ -245,7 +246,7 @@ void QtView::ItemAdded(HWND hwnd, int index) {
 // Brings the window to the record's state.
 void QtView::ApplyShown(HWND hwnd) {
     WindowView* v = Find(hwnd);
-    const WindowHandle& r = *Record(hwnd);
+    const WindowRecord& r = *RecordOf(hwnd);
     QWidget* w = v->widget;
     const QPoint place(static_cast<int>(r.rect.left), static_cast<int>(r.rect.top));
     if (!w->isVisible() && w->geometry().topLeft() != place) {

@@ -9,7 +9,8 @@
 #include <map>
 #include <memory>
 
-#include "platform/model/Model.h"
+#include "platform/model/Input.h"
+#include "platform/model/Records.h"
 #include "platform/qt/Text_qt.h"
 
 namespace mfx::qt {

@@ -143,8 +143,8 @@ Session::Session(int argc, char** argv) : m_argc(argc) {
     // A click into a control, or a window the user activates, moves the focus.
     OnUser(m_app.get(), &QApplication::focusChanged, [](QWidget* /*old*/, QWidget* now) {
         const HWND control = TheQtView().HandleOf(now);
-        if (control != nullptr && model::Record(control)->parent != nullptr &&
-            model::TheWorld().focus != control) {
+        if (control != nullptr && model::RecordOf(control)->parent != nullptr &&
+            model::FocusedWindow() != control) {
             model::ClickInto(control);
         }
     });
@@ -191,11 +191,11 @@ void Session::Shutdown() {
 }
 
 bool QuitPosted() {
-    return model::TheWorld().quitPosted;
+    return model::QuitPending();
 }
 
 int QuitCode() {
-    return model::TheWorld().quitCode;
+    return model::PendingQuitCode();
 }
 
 } // namespace mfx::qt

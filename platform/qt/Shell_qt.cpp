@@ -83,7 +83,7 @@ bool QtView::TrayAvailable() {
 
 void QtView::TrayCalled(DWORD message, const NOTIFYICONDATA& given, BOOL result) {
     const Key key{given.hWnd, given.uID};
-    const auto& records = model::TheWorld().trayIcons;
+    const auto& records = model::TrayIcons();
     const auto record = std::find_if(records.begin(), records.end(), [&](const auto& r) {
         return r.hWnd == given.hWnd && r.uID == given.uID;
     });

@@ -24,7 +24,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/WinApp.h"
 #include "platform/model/Input.h"
-#include "platform/model/Model.h"
+#include "platform/model/Records.h"
 #include "platform/qt/View_qt.h"
 
 namespace mfx {
@@ -81,13 +81,13 @@ void BringBack() {
         return;
     }
     const HWND hwnd = main->m_hWnd;
-    for (const NOTIFYICONDATA& icon : model::TheWorld().trayIcons) {
+    for (const NOTIFYICONDATA& icon : model::TrayIcons()) {
         if (icon.hWnd == hwnd) {
             model::SendTrayMouse(icon.uID, WM_LBUTTONDOWN, hwnd);
             break;
         }
     }
-    if (model::IsLive(hwnd) && model::Record(hwnd)->minimized) {
+    if (model::IsLive(hwnd) && model::RecordOf(hwnd)->minimized) {
         model::RestoreFromTaskbar(hwnd);
     }
     // The box open over the window has the keyboard while it is open.

@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "platform/model/Input.h"
-#include "platform/model/Model.h"
+#include "platform/model/Records.h"
 #include "platform/model/View.h"
 
 namespace mfx::qt {
 
 namespace {
 
-using model::Record;
+using model::RecordOf;
 using model::TheView;
-using model::TheWorld;
+using model::TrayIcons;
 
 struct Stood {
     HWND hwnd;
@@ -37,7 +37,7 @@ Watch& TheWatch() {
 }
 
 bool HasIcon(const Stood& s) {
-    const auto& icons = TheWorld().trayIcons;
+    const auto& icons = TrayIcons();
     return std::any_of(icons.begin(), icons.end(),
                        [&](const NOTIFYICONDATA& i) { return i.hWnd == s.hwnd && i.uID == s.id; });
 }
@@ -67,11 +67,11 @@ void CheckTrayNow() {
     const bool tray = TheView().TrayAvailable();
     if (watch.trayWas && !tray) {
         // Copied: minimizing runs the window's handlers, which may change the icons.
-        const auto icons = TheWorld().trayIcons;
+        const auto icons = TrayIcons();
         for (const NOTIFYICONDATA& icon : icons) {
-            if (model::IsLive(icon.hWnd) && !Record(icon.hWnd)->visible) {
+            if (model::IsLive(icon.hWnd) && !RecordOf(icon.hWnd)->visible) {
                 watch.minimized.push_back({icon.hWnd, icon.uID});
-                model::Show(icon.hWnd, SW_MINIMIZE);
+                model::ShowBySystem(icon.hWnd, SW_MINIMIZE);
             }
         }
     }
@@ -82,21 +82,21 @@ void CheckTrayNow() {
         if (!model::IsLive(s.hwnd) || !HasIcon(s)) {
             continue; // closed, or taken from the tray by its own menu
         }
-        const WindowHandle& r = *Record(s.hwnd);
+        const WindowRecord& r = *RecordOf(s.hwnd);
         if (r.visible && !r.minimized) {
             // Restored by the user: out of the tray, as a press on the icon takes it.
             model::SendTrayMouse(s.id, WM_LBUTTONDOWN, s.hwnd);
         } else if (tray) {
-            model::Show(s.hwnd, SW_HIDE); // behind its icon again
+            model::ShowBySystem(s.hwnd, SW_HIDE); // behind its icon again
             watch.hiddenMinimized.push_back(s.hwnd);
         } else {
             watch.minimized.push_back(s);
         }
     }
     std::erase_if(watch.hiddenMinimized, [](HWND hwnd) {
-        return !model::IsLive(hwnd) || Record(hwnd)->visible || !Record(hwnd)->minimized;
+        return !model::IsLive(hwnd) || RecordOf(hwnd)->visible || !RecordOf(hwnd)->minimized;
     });
-    if (TheWorld().trayIcons.empty() && watch.minimized.empty()) {
+    if (TrayIcons().empty() && watch.minimized.empty()) {
         Timer().stop();
     }
 }
@@ -108,8 +108,8 @@ void BeforeTrayPress(HWND hwnd) {
         return;
     }
     hidden.erase(it);
-    if (model::IsLive(hwnd) && !Record(hwnd)->visible && Record(hwnd)->minimized) {
-        model::Show(hwnd, SW_RESTORE);
+    if (model::IsLive(hwnd) && !RecordOf(hwnd)->visible && RecordOf(hwnd)->minimized) {
+        model::ShowBySystem(hwnd, SW_RESTORE);
     }
 }
 

@@ -73,7 +73,7 @@ void QtView::Destroyed(HWND hwnd) {
         v->widget->deleteLater();
     }
     for (auto it = m_views.begin(); it != m_views.end();) {
-        const WindowHandle* r = Record(it->first);
+        const WindowRecord* r = RecordOf(it->first);
         it = it->first == hwnd || (r != nullptr && r->parent == hwnd) ? m_views.erase(it)
                                                                       : std::next(it);
     }
@@ -159,7 +159,7 @@ void QtView::QuitPosted(int code) {
 
 void QtView::RunModalLoop(HWND dialog) {
     WindowView* v = Find(dialog);
-    if (v == nullptr || TheWorld().quitPosted) {
+    if (v == nullptr || QuitPending()) {
         return;
     }
     QEventLoop loop;

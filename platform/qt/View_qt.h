@@ -16,7 +16,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/model/Model.h"
+#include "platform/model/Facts.h"
+#include "platform/model/Input.h"
+#include "platform/model/Records.h"
+#include "platform/model/View.h"
 
 class QAction;
 class QEventLoop;

@@ -130,13 +130,13 @@ void DialogWidget::SettleNow() {
 }
 
 void DialogWidget::Settle() {
-    if (m_hwnd == nullptr || !IsLive(m_hwnd) || !Record(m_hwnd)->visible) {
+    if (m_hwnd == nullptr || !IsLive(m_hwnd) || !RecordOf(m_hwnd)->visible) {
         return;
     }
     // The window manager minimized or restored the window: the title bar's and the taskbar's
     // WM_SYSCOMMAND. What the program makes of it is the window's state; the view shows that.
     const bool minimizedNow = isMinimized();
-    if (minimizedNow != Record(m_hwnd)->minimized) {
+    if (minimizedNow != RecordOf(m_hwnd)->minimized) {
         if (minimizedNow) {
             MinimizeFromTitleBar(m_hwnd);
         } else {

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "platform/Styles.h"
+#include "platform/model/Model.h"
 #include "platform/qt/Session_qt.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/TrayWatch_qt.h"

@@ -47,7 +47,7 @@ TEST_F(DesktopTest, SignalWhileAModalDialogIsOpenEndsItsLoopToo) {
     mfx::qt::TerminationSignals endBySignal;
     bool bodyRan = false;
     WithModalDialog([&] { MenuAction(ID_ABOUT)->trigger(); },
-                    [&](mfx::WindowHandle&) {
+                    [&](mfx::HWND) {
                         bodyRan = true;
                         std::raise(SIGTERM);
                         // The About box's loop ends by the quit, not by anything done here.

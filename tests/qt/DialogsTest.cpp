@@ -51,15 +51,15 @@ TEST_P(TableDialogTest, OpensModalOverTheWindowAndCopiesTheSelectedValue) {
     QGuiApplication::clipboard()->setText(QStringLiteral("before"));
     WithModalDialog(
         [&] { MenuAction(c.command)->trigger(); },
-        [&](mfx::WindowHandle& d) {
-            EXPECT_EQ(mfx::qt::testing::WidgetOf(&d)->windowTitle(), QString::fromLatin1(c.title));
+        [&](mfx::HWND d) {
+            EXPECT_EQ(mfx::qt::testing::WidgetOf(d)->windowTitle(), QString::fromLatin1(c.title));
             EXPECT_FALSE(m_dlg->IsWindowEnabled());
             auto* list = qobject_cast<QListWidget*>(ControlOf(d, IDC_TABLE));
             ASSERT_NE(list, nullptr);
             EXPECT_EQ(list->count(), c.rows);
             EXPECT_TRUE(list->selectedItems().isEmpty());
             // Centred over the converter window.
-            EXPECT_NEAR(mfx::qt::testing::WidgetOf(&d)->frameGeometry().center().x(),
+            EXPECT_NEAR(mfx::qt::testing::WidgetOf(d)->frameGeometry().center().x(),
                         Window()->frameGeometry().center().x(), 2);
 
             // Copy with nothing selected leaves the clipboard alone, also once the list has had
@@ -79,9 +79,9 @@ TEST_P(TableDialogTest, OpensModalOverTheWindowAndCopiesTheSelectedValue) {
             QGuiApplication::clipboard()->setText(QStringLiteral("after"));
             QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, rect.center());
             EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("after"));
-            EXPECT_TRUE(d.visible);
+            EXPECT_TRUE(Rec(d).visible);
             QTest::keyClick(list, Qt::Key_Escape);
-            EXPECT_TRUE(d.endRequested);
+            EXPECT_TRUE(Rec(d).endRequested);
         });
     EXPECT_TRUE(m_dlg->IsWindowEnabled());
     EXPECT_TRUE(TopLevelWindows().size() == 1u);
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DialogsTest, DisabledOwnerTakesNoInputWhileATableIsOpen) {
     WithModalDialog([&] { MenuAction(ID_TABLES_ASTRONOMICAL)->trigger(); },
-                    [&](mfx::WindowHandle& d) {
+                    [&](mfx::HWND d) {
                         QTest::mouseClick(Control<QPushButton>(IDC_EXIT), Qt::LeftButton);
                         QTest::keyClick(ControlWidget(IDC_INPUT), Qt::Key_F4, Qt::AltModifier);
                         EXPECT_NE(Main(), nullptr);
@@ -113,7 +113,7 @@ TEST_F(DialogsTest, DisabledOwnerTakesNoInputWhileATableIsOpen) {
                         Window()->close(); // nor a close request
                         Pump();
                         EXPECT_NE(Main(), nullptr);
-                        EXPECT_TRUE(d.visible);
+                        EXPECT_TRUE(Rec(d).visible);
                     });
     EXPECT_NE(Main(), nullptr);
     QTest::mouseClick(Control<QPushButton>(IDC_EXIT), Qt::LeftButton);
@@ -122,29 +122,29 @@ TEST_F(DialogsTest, DisabledOwnerTakesNoInputWhileATableIsOpen) {
 
 TEST_F(DialogsTest, EnterRightAfterOpeningEndsATable) {
     WithModalDialog([&] { MenuAction(ID_TABLES_PREFIXES)->trigger(); },
-                    [&](mfx::WindowHandle& d) {
+                    [&](mfx::HWND d) {
                         QWidget* focus = QApplication::focusWidget();
                         ASSERT_NE(focus, nullptr);
                         EXPECT_EQ(focus, ControlOf(d, IDOK)); // the Exit button
                         QTest::keyClick(focus, Qt::Key_Return);
-                        EXPECT_TRUE(d.endRequested);
-                        EXPECT_EQ(d.endResult, IDOK);
+                        EXPECT_TRUE(Rec(d).endRequested);
+                        EXPECT_EQ(Rec(d).endResult, IDOK);
                     });
 }
 
 TEST_F(DialogsTest, CloseBoxEndsATableAsCancel) {
     WithModalDialog([&] { MenuAction(ID_TABLES_PHYSICAL)->trigger(); },
-                    [&](mfx::WindowHandle& d) {
-                        mfx::qt::testing::WidgetOf(&d)->close();
-                        EXPECT_TRUE(WaitFor([&d] { return d.endRequested; }));
-                        EXPECT_EQ(d.endResult, IDCANCEL);
+                    [&](mfx::HWND d) {
+                        mfx::qt::testing::WidgetOf(d)->close();
+                        EXPECT_TRUE(WaitFor([d] { return Rec(d).endRequested; }));
+                        EXPECT_EQ(Rec(d).endResult, IDCANCEL);
                     });
     EXPECT_TRUE(m_dlg->IsWindowEnabled());
 }
 
 TEST_F(DialogsTest, MicroSignOfThePrefixTableIsShownAsTheCharacter) {
     WithModalDialog([&] { MenuAction(ID_TABLES_PREFIXES)->trigger(); },
-                    [&](mfx::WindowHandle& d) {
+                    [&](mfx::HWND d) {
                         auto* list = qobject_cast<QListWidget*>(ControlOf(d, IDC_TABLE));
                         const int row = RowStartingWith(list, QStringLiteral("mikro"));
                         ASSERT_GE(row, 0);
@@ -154,13 +154,13 @@ TEST_F(DialogsTest, MicroSignOfThePrefixTableIsShownAsTheCharacter) {
 
 TEST_F(DialogsTest, AboutBoxOpensFromTheMenuBarAndEndsWithEscape) {
     WithModalDialog([&] { MenuAction(ID_ABOUT)->trigger(); },
-                    [&](mfx::WindowHandle& d) {
-                        EXPECT_EQ(mfx::qt::testing::WidgetOf(&d)->windowTitle(),
+                    [&](mfx::HWND d) {
+                        EXPECT_EQ(mfx::qt::testing::WidgetOf(d)->windowTitle(),
                                   QStringLiteral("About Mensuratrix"));
                         EXPECT_FALSE(m_dlg->IsWindowEnabled());
                         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-                        EXPECT_TRUE(d.endRequested);
-                        EXPECT_EQ(d.endResult, IDCANCEL);
+                        EXPECT_TRUE(Rec(d).endRequested);
+                        EXPECT_EQ(Rec(d).endResult, IDCANCEL);
                     });
     EXPECT_TRUE(m_dlg->IsWindowEnabled());
 }
@@ -188,11 +188,11 @@ TEST_F(DialogsTest, SystemMenuOfAltSpaceOpensTheAboutBox) {
     pick.start();
     WithModalDialog(
         [&] { QTest::keyClick(ControlWidget(IDC_INPUT), Qt::Key_Space, Qt::AltModifier); },
-        [&](mfx::WindowHandle& d) {
-            EXPECT_EQ(mfx::qt::testing::WidgetOf(&d)->windowTitle(),
+        [&](mfx::HWND d) {
+            EXPECT_EQ(mfx::qt::testing::WidgetOf(d)->windowTitle(),
                       QStringLiteral("About Mensuratrix"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            EXPECT_EQ(d.endResult, IDOK);
+            EXPECT_EQ(Rec(d).endResult, IDOK);
         });
 }
 
@@ -212,9 +212,8 @@ TEST_F(DialogsTest, HelpButtonAndF1OpenTheHelpPageBesideTheProgram) {
 TEST_F(DialogsTest, F1InATableAsksForHelpToo) {
     std::ofstream(Folder() / "mensuratrix.html") << "<html></html>";
     HelpCatcher catcher;
-    WithModalDialog(
-        [&] { MenuAction(ID_TABLES_PHYSICAL)->trigger(); },
-        [&](mfx::WindowHandle&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); });
+    WithModalDialog([&] { MenuAction(ID_TABLES_PHYSICAL)->trigger(); },
+                    [&](mfx::HWND) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); });
     EXPECT_EQ(catcher.Opened().size(), 1);
 }
 

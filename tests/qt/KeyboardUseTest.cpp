@@ -130,7 +130,7 @@ TEST_F(KeyboardUseTest, F1InTheAboutBoxOpenedWithItsLetterAsksForHelp) {
     HelpCatcher catcher;
     WithModalDialog(
         [&] { QTest::keyClick(Control<QLineEdit>(IDC_INPUT), Qt::Key_A, Qt::AltModifier); },
-        [&](mfx::WindowHandle&) {
+        [&](mfx::HWND) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::AltModifier); // none
         });

@@ -95,8 +95,8 @@ bool QtProgram::Start(bool trayAvailable) {
     // Keys go to the active window, which the window system makes of a newly shown one (unless
     // the program hides it again first, as the tray start does).
     WaitFor([this] {
-        const mfx::WindowHandle* d = Main();
-        return d == nullptr || !d->visible || d->minimized || Window()->isActiveWindow();
+        const mfx::HWND d = Main();
+        return d == nullptr || !Rec(d).visible || Rec(d).minimized || Window()->isActiveWindow();
     });
     return Main() != nullptr;
 }
@@ -122,8 +122,14 @@ bool QtProgram::WaitFor(const std::function<bool()>& condition, int milliseconds
     return true;
 }
 
-mfx::WindowHandle* QtProgram::Main() const {
+mfx::HWND QtProgram::Main() const {
     return m_dlg && mfx::model::IsLive(m_dlg->m_hWnd) ? m_dlg->m_hWnd : nullptr;
+}
+
+const mfx::WindowRecord& QtProgram::Rec(mfx::HWND hwnd) {
+    static const mfx::WindowRecord none;
+    const mfx::WindowRecord* r = mfx::model::RecordOf(hwnd);
+    return r != nullptr ? *r : none;
 }
 
 QWidget* QtProgram::Window() const {
@@ -131,19 +137,19 @@ QWidget* QtProgram::Window() const {
 }
 
 QWidget* QtProgram::ControlWidget(int id) const {
-    mfx::WindowHandle* d = Main();
-    return d != nullptr ? ControlOf(*d, id) : nullptr;
+    const mfx::HWND d = Main();
+    return d != nullptr ? ControlOf(d, id) : nullptr;
 }
 
-QWidget* QtProgram::ControlOf(mfx::WindowHandle& dialog, int id) {
-    return mfx::qt::testing::WidgetOf(mfx::model::FindChild(&dialog, id));
+QWidget* QtProgram::ControlOf(mfx::HWND dialog, int id) {
+    return mfx::qt::testing::WidgetOf(mfx::model::FindChild(dialog, id));
 }
 
-std::vector<mfx::WindowHandle*> QtProgram::TopLevelWindows() {
-    std::vector<mfx::WindowHandle*> out;
-    for (const auto& r : mfx::model::TheWorld().windows) {
-        if (!r->destroyed && r->parent == nullptr) {
-            out.push_back(r.get());
+std::vector<mfx::HWND> QtProgram::TopLevelWindows() {
+    std::vector<mfx::HWND> out;
+    for (const mfx::HWND hwnd : mfx::model::AllWindows()) {
+        if (!Rec(hwnd).destroyed && Rec(hwnd).parent == nullptr) {
+            out.push_back(hwnd);
         }
     }
     return out;
@@ -159,7 +165,7 @@ std::string QtProgram::Text(int id) const {
 }
 
 void QtProgram::WithModalDialog(const std::function<void()>& trigger,
-                                const std::function<void(mfx::WindowHandle&)>& body) {
+                                const std::function<void(mfx::HWND)>& body) {
     bool ran = false;
     QTimer poll;
     poll.setInterval(5);
@@ -167,15 +173,16 @@ void QtProgram::WithModalDialog(const std::function<void()>& trigger,
         if (ran) {
             return;
         }
-        for (mfx::WindowHandle* d : TopLevelWindows()) {
-            if (d->modal && d->visible && !d->endRequested &&
+        for (const mfx::HWND d : TopLevelWindows()) {
+            if (Rec(d).modal && Rec(d).visible && !Rec(d).endRequested &&
                 mfx::qt::testing::WidgetOf(d)->isActiveWindow()) {
                 ran = true;
                 poll.stop();
-                body(*d);
+                body(d);
                 // A body that failed half-way must not leave the dialog open for ever.
-                if (mfx::model::IsLive(d) && !d->endRequested) {
-                    mfx::model::Deliver(d, WM_COMMAND, mfx::MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+                mfx::CWnd* open = mfx::CWnd::FromHandlePermanent(d);
+                if (open != nullptr && mfx::model::IsLive(d) && !Rec(d).endRequested) {
+                    open->SendMessage(WM_COMMAND, mfx::MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
                 }
                 return;
             }

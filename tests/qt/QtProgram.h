@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/WinApp.h"
-#include "platform/model/Model.h"
+#include "platform/model/Records.h"
 #include "platform/qt/Session_qt.h"
 #include "platform/qt/TestHooks_qt.h"
 #include "tests/core/SampleCatalogue.h"
@@ -74,8 +74,10 @@ protected:
     static void Pump(int milliseconds = 20);
     static bool WaitFor(const std::function<bool()>& condition, int milliseconds = 3000);
 
-    // The converter window's record in the window system's model, or null once it is gone.
-    mfx::WindowHandle* Main() const;
+    // The converter window, or null once it is gone.
+    mfx::HWND Main() const;
+    // A window's record as the model keeps it (read-only, as the view reads it).
+    static const mfx::WindowRecord& Rec(mfx::HWND hwnd);
     QWidget* Window() const;
     template <typename T> T* Control(int id) const { return qobject_cast<T*>(ControlWidget(id)); }
     QWidget* ControlWidget(int id) const;
@@ -86,11 +88,11 @@ protected:
     // Runs body once the next modal dialog of the program is up, while trigger runs (trigger
     // opens the dialog and returns when it has closed).
     void WithModalDialog(const std::function<void()>& trigger,
-                         const std::function<void(mfx::WindowHandle&)>& body);
+                         const std::function<void(mfx::HWND)>& body);
     // The widget of a dialog's control, or null.
-    static QWidget* ControlOf(mfx::WindowHandle& dialog, int id);
+    static QWidget* ControlOf(mfx::HWND dialog, int id);
     // The live top-level windows.
-    static std::vector<mfx::WindowHandle*> TopLevelWindows();
+    static std::vector<mfx::HWND> TopLevelWindows();
 
     mfx::CWinApp m_app;
     std::unique_ptr<mfx::qt::Session> m_session;
