@@ -3,6 +3,7 @@
 #include "catalogue/NumberSyntax.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace mx {
@@ -20,6 +21,16 @@ std::size_t LineFeeds(std::string_view text) {
         ++count;
     }
     return count;
+}
+
+// SkipWhiteSpace, here where every field begins, and inline.
+inline std::size_t SkipBlanks(std::string_view text, std::size_t pos) {
+    const char* const data = text.data();
+    const std::size_t size = text.size();
+    while (pos < size && IsWhiteSpace(data[pos])) {
+        ++pos;
+    }
+    return pos;
 }
 
 bool IsSign(char c) {
@@ -208,8 +219,7 @@ bool TokenReader::More() {
 }
 
 std::string_view TokenReader::Run(std::size_t limit) {
-    for (pos_ = SkipWhiteSpace(text_, pos_); pos_ == text_.size();
-         pos_ = SkipWhiteSpace(text_, pos_)) {
+    for (pos_ = SkipBlanks(text_, pos_); pos_ == text_.size(); pos_ = SkipBlanks(text_, pos_)) {
         if (!More()) {
             return {};
         }
@@ -245,11 +255,11 @@ FieldStatus TokenReader::ReadWord(std::size_t maxBytes, std::string_view& word) 
 }
 
 bool TokenReader::AtField() {
-    pos_ = SkipWhiteSpace(text_, pos_);
+    pos_ = SkipBlanks(text_, pos_);
     // A few bytes at hand at least, so that a match that stops short of the end has looked at
     // the byte that ended it, and a number's form ("0x" and a digit) is decided.
     while (text_.size() - pos_ < kLookAhead && More()) {
-        pos_ = SkipWhiteSpace(text_, pos_);
+        pos_ = SkipBlanks(text_, pos_);
     }
     return pos_ < text_.size();
 }
@@ -318,9 +328,63 @@ FieldStatus TokenReader::ReadLongInteger(std::int32_t& value) {
     return FieldStatus::Ok;
 }
 
+namespace {
+
+// The forms that most catalogues hold (1000, 0.3048, 0.45359237, -273.15): a sign, at most 19
+// digits of which the significant ones make at most 2^53, at most one point and no exponent.
+// The digits and the power of ten are then doubles exactly, and one division, which IEEE rounds
+// correctly, gives the nearest double; rounded again to a float, that is the nearest float
+// unless the double lies exactly halfway between two floats (the second rounding could then go
+// the wrong way), which the full reading takes, as it takes every other form and a number at
+// the end of the bytes at hand.
+bool ShortDecimal(std::string_view text, float& value, std::size_t& length) {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,
+                                         1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13,
+                                         1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+    constexpr int kMaxDigits = 19;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* p = begin;
+    const bool negative = p != end && *p == '-';
+    if (p != end && IsSign(*p)) {
+        ++p;
+    }
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = 0;
+    for (; p != end && IsDigit(*p) && count < kMaxDigits; ++p, ++count) {
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    }
+    if (p != end && *p == '.') {
+        for (++p; p != end && IsDigit(*p) && count < kMaxDigits; ++p, ++count, ++fraction) {
+            digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        }
+    }
+    if (count == 0 || p == end || IsDigit(*p) || *p == 'e' || *p == 'E' ||
+        digits > (std::uint64_t{1} << 53)) {
+        return false;
+    }
+    const double nearest = static_cast<double>(digits) / kPowers[fraction];
+    // A float has 29 bits of a double's significand fewer: halfway has just the highest of them.
+    constexpr std::uint64_t kBelowFloat = (std::uint64_t{1} << 29) - 1;
+    if ((std::bit_cast<std::uint64_t>(nearest) & kBelowFloat) == (std::uint64_t{1} << 28)) {
+        return false;
+    }
+    const auto magnitude = static_cast<float>(nearest);
+    value = negative ? -magnitude : magnitude;
+    length = static_cast<std::size_t>(p - begin);
+    return true;
+}
+
+} // namespace
+
 FieldStatus TokenReader::ReadNumber(float& value) {
     if (!AtField()) {
         return FieldStatus::End;
+    }
+    if (std::size_t length = 0; ShortDecimal(text_.substr(pos_), value, length)) {
+        pos_ += length;
+        return FieldStatus::Ok;
     }
     const DecimalMatch match = MatchDecimal(text_.substr(pos_), ExponentForm::Strict);
     if (pos_ + match.length == text_.size() && !ended_) {

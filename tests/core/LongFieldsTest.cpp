@@ -182,5 +182,90 @@ TEST(LongFields, ANumberCutByAChunkIsTheSameNumber) {
     }
 }
 
+// The short forms that most catalogues hold (up to 19 digits, no exponent) are read by a quicker
+// way than long ones: every one of them is still the nearest float, halfway between two floats
+// and next to it included.
+TEST(ShortNumbers, AreTheNearestFloat) {
+    std::mt19937 random(1996);
+    std::vector<std::string> numbers = {
+        "0",   "-0",      "16777216", "16777217",  "1677721.7",   "0.16777217", ".5",        "5.",
+        "+.5", "-273.15", "0.3048",   "999999999", "0.000000001", "1.00000005", "8388608.5", "0.1"};
+    for (int i = 0; i < 200000; ++i) {
+        std::string n = random() % 4 == 0 ? "-" : "";
+        const int digits = 1 + static_cast<int>(random() % 21);
+        const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 2)) - 1;
+        for (int d = 0; d < digits; ++d) {
+            if (d == point) {
+                n.push_back('.');
+            }
+            n.push_back(static_cast<char>('0' + random() % 10));
+        }
+        numbers.push_back(n);
+    }
+    // Halfway between two floats, and a little either side, in 19 digits or fewer.
+    for (int i = 0; i < 50000; ++i) {
+        const float f =
+            std::bit_cast<float>(0x3F800000u + static_cast<std::uint32_t>(random() % 0x0B000000u));
+        const double halfway =
+            (static_cast<double>(f) +
+             static_cast<double>(std::nextafter(f, std::numeric_limits<float>::infinity()))) /
+            2;
+        for (const double near :
+             {halfway, std::nextafter(halfway, 0.0), std::nextafter(halfway, 1e300)}) {
+            char buffer[64];
+            const int places = static_cast<int>(random() % 13);
+            std::snprintf(buffer, sizeof buffer, "%.*f", places, near);
+            numbers.emplace_back(buffer);
+        }
+    }
+    // Near halfway but not on it: 15 to 17 digits of the exact halfway point, cut, and cut and
+    // rounded up; a double's rounding puts some of them onto the halfway point.
+    for (int i = 0; i < 50000; ++i) {
+        const float f =
+            std::bit_cast<float>(0x3F800000u + static_cast<std::uint32_t>(random() % 0x0B000000u));
+        const double halfway =
+            (static_cast<double>(f) +
+             static_cast<double>(std::nextafter(f, std::numeric_limits<float>::infinity()))) /
+            2;
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.30f", halfway); // exact
+        std::string exact(buffer);
+        std::size_t significant = 0;
+        std::size_t cut = 0;
+        const std::size_t keep = 15 + random() % 3; // about as many as a double holds
+        while (cut < exact.size() && significant < keep) {
+            significant += IsDigit(exact[cut]) ? 1u : 0u;
+            ++cut;
+        }
+        std::string below = exact.substr(0, cut);
+        std::string above = below;
+        for (std::size_t d = above.size(); d-- > 0;) {
+            if (above[d] == '.') {
+                continue;
+            }
+            if (above[d] != '9') {
+                ++above[d];
+                break;
+            }
+            above[d] = '0';
+        }
+        numbers.push_back(below);
+        numbers.push_back(above);
+    }
+    std::string text = "1 0 @a " + std::to_string(numbers.size()) + " 0";
+    for (const std::string& n : numbers) {
+        text += " u u " + n + " 0";
+    }
+    const LoadResult result = LoadCatalogueText(text);
+    ASSERT_TRUE(result.ok()) << result.failure->detail;
+    const auto& units = result.catalogue.categories[0].units;
+    ASSERT_EQ(units.size(), numbers.size());
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(units[i].factor),
+                  std::bit_cast<std::uint32_t>(NearestFloat(numbers[i])))
+            << numbers[i];
+    }
+}
+
 } // namespace
 } // namespace mx
