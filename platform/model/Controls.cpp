@@ -252,8 +252,15 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_SETFOCUS:
+        Notify(hwnd, CBN_SETFOCUS);
+        return 0;
     case WM_KILLFOCUS:
-        Notify(hwnd, message == WM_SETFOCUS ? CBN_SETFOCUS : CBN_KILLFOCUS);
+        // Win32's combo box drops its edit part's selection as the focus leaves (caret at the
+        // start), so that no list shows highlighted text without the focus.
+        if ((r.style & style::kCbsTypeMask) != style::kCbsDropDownList) {
+            SetSelectionOf(hwnd, r, 0, 0);
+        }
+        Notify(hwnd, CBN_KILLFOCUS);
         return 0;
     default:
         return SystemDefault(hwnd, message, wParam, lParam);

@@ -82,6 +82,11 @@ std::unordered_map<::HWND, ::WNDPROC>& Originals() {
     if (message == WM_COMMAND && HIWORD(wParam) == CBN_SELCHANGE && lParam != 0) {
         FitSelectedText(reinterpret_cast<::HWND>(lParam));
     }
+    if (message == WM_COMMAND && HIWORD(wParam) == CBN_KILLFOCUS && lParam != 0) {
+        // Windows' combo box drops its edit part's selection as the focus leaves; Wine's keeps
+        // it highlighted, so that a list the focus has passed through looks focused.
+        ::SendMessageA(reinterpret_cast<::HWND>(lParam), CB_SETEDITSEL, 0, MAKELPARAM(0, 0));
+    }
     const ::LRESULT result = DispatchMessageTo(wnd, message, wParam, lParam);
     if (message == WM_DESTROY) {
         ::EnumChildWindows(hWnd, DetachChild, 0);

@@ -177,5 +177,27 @@ TEST_F(Conformance, ComboBoxTellsOfTheFocusArrivingAndLeaving) {
               (Events{Id(IDC_FROM_UNIT, "CBN_KILLFOCUS"), Id(IDC_TO_UNIT, "CBN_SETFOCUS")}));
 }
 
+// A list the focus has passed through shows no highlighted text: its edit part's selection goes
+// with the focus, the caret at the start, as Windows' combo box does (Wine's keeps it, and the
+// list looks as if it had the focus).
+TEST_F(Conformance, ComboBoxDropsItsSelectionWhenTheFocusLeaves) {
+    ASSERT_NE(OpenMain(), nullptr);
+    main->m_from.AddString("kilometre");
+    main->m_from.SetWindowText("kilometre");
+    main->m_from.SetEditSel(0, -1);
+    ASSERT_EQ(FocusedControl(), Item(IDC_INPUT));
+    ASSERT_TRUE(PressKey(VK_TAB));
+    Pump();
+    ASSERT_EQ(FocusedControl(), Item(IDC_FROM_UNIT));
+    ASSERT_TRUE(PressKey(VK_TAB));
+    Pump();
+    ASSERT_EQ(FocusedControl(), Item(IDC_TO_UNIT));
+    int start = -7;
+    int end = -7;
+    main->m_from.GetEditSel(start, end);
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 0)) << "the selection stayed behind the focus";
+    EXPECT_EQ(main->m_from.GetWindowText(), "kilometre");
+}
+
 } // namespace
 } // namespace mfx::conformance
