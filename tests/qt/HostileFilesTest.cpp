@@ -7,25 +7,35 @@
 #include "resources/resource.h"
 #include "tests/core/SpecialFiles.h"
 #include "tests/qt/QtProgram.h"
+#include "tests/stories/HostileFiles.h"
 
 namespace mx::qttest {
 namespace {
 
 using HostileFiles = QtProgram;
 
+// The story's row (tests/stories).
 TEST_F(HostileFiles, ACatalogueSavedAsUtf8WithItsMarkShowsItsTexts) {
-    Write("ConvData.Dat", "\xEF\xBB\xBF"
-                          "1 0\r\n@L\xC3\xA4nge 2 0\r\nmetre m 1 0\r\n"
-                          "micrometre \xC2\xB5m 1e-6 0\r\n");
+    using namespace mx::stories;
+    Write("ConvData.Dat", kUtf8Catalogue);
     Write("ConvStat.Dat", "0");
     ASSERT_TRUE(Start());
     EXPECT_TRUE(Messages().empty());
+    // The program's single-byte texts are Latin-1 where these letters stand.
+    const auto shown = [](std::string_view bytes) {
+        return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    };
     auto* category = Control<QComboBox>(IDC_CATEGORY);
     ASSERT_EQ(category->count(), 1);
-    EXPECT_EQ(category->itemText(0), QString::fromUtf8("L\xC3\xA4nge"));
+    EXPECT_EQ(category->itemText(0), shown(kUtf8Category));
     auto* from = Control<QComboBox>(IDC_FROM_UNIT);
     ASSERT_EQ(from->count(), 2);
-    EXPECT_EQ(from->itemText(1), QString::fromUtf8("micrometre (\xC2\xB5m)"));
+    EXPECT_EQ(from->itemText(0), shown(kUtf8Units[0]));
+    EXPECT_EQ(from->itemText(1), shown(kUtf8Units[1]));
+    QTest::keyClicks(Control<QLineEdit>(IDC_INPUT), shown(kUtf8Typed));
+    EXPECT_EQ(from->currentIndex(), kUtf8Source);
+    EXPECT_EQ(Control<QComboBox>(IDC_TO_UNIT)->currentIndex(), kUtf8Target);
+    EXPECT_EQ(Text(IDC_OUTPUT), kUtf8Result);
 }
 
 TEST_F(HostileFiles, AFifoAsTheCatalogueFailsToOpenAtOnce) {

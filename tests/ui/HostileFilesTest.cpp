@@ -1,5 +1,6 @@
 // ConvData.Dat and ConvStat.Dat as the program meets them in the wild: saved by an editor as
 // UTF-8 with its mark, not regular files at all (a FIFO, a link to a device), or huge.
+#include "tests/stories/HostileFiles.h"
 #include "tests/core/SpecialFiles.h"
 #include "tests/ui/ConverterFixture.h"
 
@@ -9,30 +10,21 @@ namespace {
 namespace hl = mfx::headless;
 using mx::test::PrintTo;
 
-// The small catalogue as a Windows editor saves it: the mark, and the micro sign in UTF-8.
-constexpr std::string_view kUtf8Catalogue = "\xEF\xBB\xBF"
-                                            "1 0\r\n"
-                                            "@L\xC3\xA4nge 2 0\r\n"
-                                            "metre m 1 0\r\n"
-                                            "micrometre \xC2\xB5m 1e-6 0\r\n";
-
+// The story's row (tests/stories).
 TEST_F(ConverterTest, ACatalogueSavedAsUtf8WithItsMarkShowsItsTextsInTheProgramsSet) {
+    using namespace mx::stories;
     StartNormally(kUtf8Catalogue);
-    EXPECT_EQ(Items(IDC_CATEGORY), (std::vector<std::string>{"L\xE4nge"}));
-    EXPECT_EQ(Items(IDC_FROM_UNIT), (std::vector<std::string>{"metre (m)", "micrometre (\xB5m)"}));
-    ASSERT_TRUE(Type("5 \xB5m"));
-    EXPECT_EQ(Selections(), (std::vector<int>{0, 1, 0}));
-    EXPECT_EQ(Result(), "5e-006");
+    EXPECT_EQ(Items(IDC_CATEGORY), (std::vector<std::string>{std::string(kUtf8Category)}));
+    EXPECT_EQ(Items(IDC_FROM_UNIT),
+              (std::vector<std::string>{std::begin(kUtf8Units), std::end(kUtf8Units)}));
+    ASSERT_TRUE(Type(kUtf8Typed));
+    EXPECT_EQ(Selections(), (std::vector<int>{0, kUtf8Source, kUtf8Target}));
+    EXPECT_EQ(Result(), kUtf8Result);
 }
 
-struct SpecialCase {
-    const char* name;
-    bool (*make)(const std::filesystem::path&);
-};
+class NoRegularFile : public ConverterTest, public ::testing::WithParamInterface<SpecialFile> {};
 
-class SpecialFiles : public ConverterTest, public ::testing::WithParamInterface<SpecialCase> {};
-
-TEST_P(SpecialFiles, AsTheCatalogueItIsAFileThatCannotBeOpened) {
+TEST_P(NoRegularFile, AsTheCatalogueItIsAFileThatCannotBeOpened) {
     ASSERT_TRUE(GetParam().make(dir.Path() / "ConvData.Dat"));
     WriteState("0");
     EXPECT_FALSE(Start());
@@ -42,7 +34,7 @@ TEST_P(SpecialFiles, AsTheCatalogueItIsAFileThatCannotBeOpened) {
     EXPECT_EQ(hl::State().exitStatus, 1);
 }
 
-TEST_P(SpecialFiles, AsTheStateFileItCannotBeOpenedAtStartNorWrittenAtExit) {
+TEST_P(NoRegularFile, AsTheStateFileItCannotBeOpenedAtStartNorWrittenAtExit) {
     WriteFiles();
     ASSERT_TRUE(GetParam().make(dir.Path() / "ConvStat.Dat"));
     ASSERT_TRUE(Start());
@@ -58,13 +50,9 @@ TEST_P(SpecialFiles, AsTheStateFileItCannotBeOpenedAtStartNorWrittenAtExit) {
     EXPECT_TRUE(hl::State().quitPosted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SpecialFiles,
-                         ::testing::Values(SpecialCase{"Fifo", MakeFifo},
-                                           SpecialCase{"LinkToDevZero",
-                                                       [](const std::filesystem::path& p) {
-                                                           return LinkTo(p, "/dev/zero");
-                                                       }}),
-                         CaseName());
+// Every kind of file that is no regular file (tests/core/SpecialFiles.h), as the core suite
+// opens them too.
+INSTANTIATE_TEST_SUITE_P(Kinds, NoRegularFile, ::testing::ValuesIn(SpecialFiles()), CaseName());
 
 // As long as they say, without taking the disk's room: the tail reads as NUL bytes.
 void Lengthen(const std::filesystem::path& file, std::uintmax_t size) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "tests/stories/HostileFiles.h"
 #include "tests/win32/Session.h"
 
 namespace mxtest {
@@ -17,15 +18,20 @@ void Lengthen(const std::filesystem::path& file, std::uintmax_t size) {
     std::filesystem::resize_file(file, size);
 }
 
+// The story's row (tests/stories).
 TEST_F(HostileFiles, ACatalogueSavedAsUtf8WithItsMarkLoadsInTheProgramsSet) {
-    Start(std::string("0"), "\xEF\xBB\xBF"
-                            "1 0\r\n@L\xC3\xA4nge 2 0\r\nmetre m 1 0\r\n"
-                            "micrometre \xC2\xB5m 1e-6 0\r\n");
+    using namespace mx::stories;
+    Start(std::string("0"), std::string(kUtf8Catalogue));
     ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(m_main) != FALSE; }));
-    EXPECT_EQ(ComboItems(Control(IDC_CATEGORY)), (std::vector<std::string>{"L\xE4nge"}));
+    EXPECT_EQ(ComboItems(Control(IDC_CATEGORY)),
+              (std::vector<std::string>{std::string(kUtf8Category)}));
     EXPECT_EQ(ComboItems(Control(IDC_FROM_UNIT)),
-              (std::vector<std::string>{"metre (m)", "micrometre (\xB5m)"}));
+              (std::vector<std::string>{std::begin(kUtf8Units), std::end(kUtf8Units)}));
     EXPECT_EQ(m_program->MessageBoxCount(), 0);
+    Type(kUtf8Typed);
+    EXPECT_EQ(Selection(IDC_FROM_UNIT), kUtf8Source);
+    EXPECT_EQ(Selection(IDC_TO_UNIT), kUtf8Target);
+    EXPECT_EQ(Result(), kUtf8Result);
 }
 
 TEST_F(HostileFiles, ACatalogueWithA600MegabyteTailLoads) {
