@@ -30,6 +30,8 @@ bool EndSession(bool askFirst) {
     CWnd* main = app != nullptr ? app->m_pMainWnd : nullptr;
     if (main != nullptr && IsLive(main->m_hWnd)) {
         if (askFirst && main->SendMessage(WM_QUERYENDSESSION, 0, 0) == 0) {
+            // Win32 tells a window that refused that the session goes on.
+            main->SendMessage(WM_ENDSESSION, FALSE, 0);
             return false;
         }
         if (IsLive(main->m_hWnd)) {
