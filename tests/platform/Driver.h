@@ -98,6 +98,12 @@ bool RestoreByWindowManager(HWND top);
 bool CloseByWindowManager(HWND top);
 bool MoveByWindowManager(HWND top, int dx, int dy);
 
+// The desktop's session ends (the user logs out): the session manager asks the program's
+// windows whether it may (WM_QUERYENDSESSION) and, when none refused, tells them it ends
+// (WM_ENDSESSION TRUE); false when the program refused. What comes after (the process ended by
+// the system, the quit message) is the backend's.
+bool EndSessionByDesktop();
+
 // Another program's clipboard: puts a CF_TEXT block (any bytes) or reads it.
 void PutClipboardBlock(std::span<const std::uint8_t> block);
 // The clipboard's text as another program reads it, up to its NUL; nothing without text.

@@ -127,6 +127,10 @@ bool MoveByWindowManager(HWND top, int dx, int dy) {
     return hl::MovedByWindowManager(top, POINT{r.left + dx, r.top + dy});
 }
 
+bool EndSessionByDesktop() {
+    return mfx::model::EndSession(/*askFirst=*/true);
+}
+
 void PutClipboardBlock(std::span<const std::uint8_t> block) {
     hl::SetClipboardBytes({block.begin(), block.end()});
 }

@@ -28,6 +28,7 @@
 
 #include "platform/WinApp.h"
 #include "platform/Wnd.h"
+#include "platform/model/Input.h"
 #include "platform/qt/Session_qt.h"
 #include "platform/qt/TestHooks_qt.h"
 #include "tests/platform/Driver.h"
@@ -452,6 +453,14 @@ bool CloseByWindowManager(HWND top) {
     w->close(); // the close request as the window manager sends it
     Pump();
     return true;
+}
+
+bool EndSessionByDesktop() {
+    // What the view does when the session manager asks (commitDataRequest), which the offscreen
+    // platform has no session manager for.
+    const bool ended = mfx::model::EndSession(/*askFirst=*/true);
+    Pump();
+    return ended;
 }
 
 void PutClipboardBlock(std::span<const std::uint8_t> block) {

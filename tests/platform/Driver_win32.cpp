@@ -538,6 +538,39 @@ bool MoveByWindowManager(HWND top, int dx, int dy) {
     return moved != FALSE;
 }
 
+namespace {
+::BOOL CALLBACK CollectTopWindow(::HWND hwnd, ::LPARAM out) {
+    if (::IsWindowVisible(hwnd) || CWnd::FromHandlePermanent(FromWin(hwnd)) != nullptr) {
+        reinterpret_cast<std::vector<::HWND>*>(out)->push_back(hwnd);
+    }
+    return TRUE;
+}
+} // namespace
+
+// As the system's session end does (a log-off; under Wine, wineboot --end-session): every
+// top-level window of the process is asked, then told.
+bool EndSessionByDesktop() {
+    const auto logoff = static_cast<LPARAM>(static_cast<::LONG>(ENDSESSION_LOGOFF));
+    std::vector<::HWND> windows;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CollectTopWindow,
+                        reinterpret_cast<::LPARAM>(&windows));
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        if (::SendMessageA(windows[i], WM_QUERYENDSESSION, 0, logoff) == 0) {
+            // Those asked hear that the session goes on.
+            for (std::size_t asked = 0; asked <= i; ++asked) {
+                ::SendMessageA(windows[asked], WM_ENDSESSION, FALSE, logoff);
+            }
+            Pump();
+            return false;
+        }
+    }
+    for (::HWND w : windows) {
+        ::SendMessageA(w, WM_ENDSESSION, TRUE, logoff);
+    }
+    Pump();
+    return true;
+}
+
 void PutClipboardBlock(std::span<const std::uint8_t> block) {
     if (!::OpenClipboard(nullptr)) {
         return;

@@ -361,6 +361,27 @@ TEST_F(Conformance, WmMoveNamesTheClientAreasTopLeftOnTheScreen) {
     EXPECT_EQ(Names(init, init + 3), (Names{"WM_INITDIALOG", "WM_MOVE", "WM_SHOWWINDOW"}));
 }
 
+// The desktop's session ends: the main window is asked, agrees (the default answer), and is
+// told that the session ends.
+TEST_F(Conformance, SessionEndAsksTheWindowThenTellsIt) {
+    ASSERT_NE(OpenMain(), nullptr);
+    EXPECT_TRUE(EndSessionByDesktop());
+    EXPECT_EQ(main->events, (Names{"query:agreed", "endsession:ending"}));
+    EXPECT_EQ(main->Trace({WM_QUERYENDSESSION, WM_ENDSESSION}),
+              (Names{"WM_QUERYENDSESSION 0 [v1 i0]", "WM_ENDSESSION 1 [v1 i0]"}));
+}
+
+// A program that refuses keeps the session going, and hears that it goes on.
+TEST_F(Conformance, SessionEndRefusedKeepsTheSessionGoing) {
+    ASSERT_NE(OpenMain(), nullptr);
+    main->refuseEndSession = true;
+    EXPECT_FALSE(EndSessionByDesktop());
+    EXPECT_EQ(main->events, (Names{"query:refused", "endsession:going on"}));
+    EXPECT_NE(main->m_hWnd, nullptr);
+    EXPECT_NE(main->IsWindowVisible(), FALSE);
+    EXPECT_EQ(QuitMessage(), std::nullopt);
+}
+
 // A modal dialog given an owner is owned by it: that window is disabled, the main one not.
 TEST_F(Conformance, ModalDialogWithAGivenOwnerDisablesThatOwner) {
     ASSERT_NE(OpenMain(), nullptr);

@@ -34,6 +34,10 @@ std::string MessageName(UINT message) {
         return "WM_HELP";
     case WM_ENABLE:
         return "WM_ENABLE";
+    case WM_QUERYENDSESSION:
+        return "WM_QUERYENDSESSION";
+    case WM_ENDSESSION:
+        return "WM_ENDSESSION";
     case DM_GETDEFID:
         return "DM_GETDEFID";
     case kTrayCallback:
@@ -93,6 +97,8 @@ BEGIN_MESSAGE_MAP(Probe, CDialog)
     ON_BN_CLICKED(IDC_MINIMIZE, OnMinimize)
     ON_BN_CLICKED(IDC_EXIT, OnExit)
     ON_COMMAND(ID_HELP, OnHelp)
+    ON_WM_QUERYENDSESSION()
+    ON_WM_ENDSESSION()
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -145,6 +151,15 @@ int Probe::OnCreate(LPCREATESTRUCT) {
     controlsAtCreate = GetDlgItemHandle(IDC_INPUT) != nullptr;
     events.push_back("create");
     return createResult;
+}
+
+BOOL Probe::OnQueryEndSession() {
+    events.push_back(refuseEndSession ? "query:refused" : "query:agreed");
+    return refuseEndSession ? FALSE : TRUE;
+}
+
+void Probe::OnEndSession(BOOL bEnding) {
+    events.push_back(bEnding != FALSE ? "endsession:ending" : "endsession:going on");
 }
 
 void Probe::OnTimer(UINT_PTR id) {

@@ -46,6 +46,7 @@ public:
     bool endOnOk = false;          // OnOK/OnCancel end the dialog (else they are recorded only)
     BOOL initResult = TRUE;        // what OnInitDialog answers
     int showDuringInit = -1;       // a ShowWindow command that OnInitDialog runs
+    bool refuseEndSession = false; // what WM_QUERYENDSESSION answers: FALSE keeps the session
 
     // The messages seen of the given kinds, each as "NAME wParam [v? i?]".
     std::vector<std::string> Trace(std::initializer_list<UINT> only) const;
@@ -74,6 +75,8 @@ protected:
     void OnMinimize() { events.push_back("minimize"); }
     void OnExit() { events.push_back("exit"); }
     void OnHelp() { events.push_back("help"); }
+    BOOL OnQueryEndSession();
+    void OnEndSession(BOOL bEnding);
 
     DECLARE_MESSAGE_MAP()
 
