@@ -1,6 +1,7 @@
 #pragma once
 // A fresh folder for a test's files, removed again afterwards, and a way to work inside it: the
-// one temporary-folder helper of every suite (core, desktop, ui, qt), on Linux and under Wine.
+// one temporary-folder helper of every suite (core, desktop, ui, qt, and the Win32 driver's
+// workspaces), on Linux and under Wine.
 
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,7 @@ public:
         } while (!std::filesystem::create_directory(path_));
     }
     ~TempFolder() {
+        MakeWritable(path_);
         std::error_code ec;
         std::filesystem::remove_all(path_, ec);
     }
@@ -54,6 +56,22 @@ public:
     bool Exists(std::string_view name) const { return std::filesystem::exists(path_ / name); }
 
 private:
+    // A file or folder a test left read-only must not keep the folder (on Windows a read-only
+    // file cannot be deleted). Links are left alone: what they name is not the test's.
+    static void MakeWritable(const std::filesystem::path& path) {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        const auto kind = fs::symlink_status(path, ec).type();
+        if (kind == fs::file_type::regular) {
+            fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+        } else if (kind == fs::file_type::directory) {
+            fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, ec);
+            for (const auto& entry : fs::directory_iterator(path, ec)) {
+                MakeWritable(entry.path());
+            }
+        }
+    }
+
     std::filesystem::path path_;
 };
 

@@ -51,11 +51,6 @@ std::vector<HWND> Children(HWND parent) {
     return children;
 }
 
-std::string UniqueName() {
-    static std::atomic<int> counter{0};
-    return "mx-e2e-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter);
-}
-
 } // namespace
 
 bool WaitUntil(const std::function<bool()>& condition, Duration timeout) {
@@ -81,41 +76,6 @@ std::string Narrow(std::wstring_view text) {
     WideCharToMultiByte(1252, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr,
                         nullptr);
     return out;
-}
-
-// Workspace
-
-Workspace::Workspace() {
-    std::array<char, MAX_PATH + 1> temp{};
-    GetTempPathA(static_cast<DWORD>(temp.size()), temp.data());
-    m_dir = std::filesystem::path(temp.data()) / UniqueName();
-    std::filesystem::create_directories(m_dir);
-}
-
-Workspace::~Workspace() {
-    std::error_code ignored;
-    // A file left read-only by a test must not keep the folder.
-    for (const auto& entry : std::filesystem::directory_iterator(m_dir, ignored)) {
-        SetFileAttributesA(entry.path().string().c_str(), FILE_ATTRIBUTE_NORMAL);
-    }
-    std::filesystem::remove_all(m_dir, ignored);
-}
-
-void Workspace::Write(std::string_view name, std::string_view bytes) const {
-    std::ofstream out(m_dir / std::string(name), std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::optional<std::string> Workspace::Read(std::string_view name) const {
-    std::ifstream in(m_dir / std::string(name), std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool Workspace::Exists(std::string_view name) const {
-    return std::filesystem::exists(m_dir / std::string(name));
 }
 
 std::string SmallCatalogue() {

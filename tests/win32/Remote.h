@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/TempFolder.h"
+
 namespace mxtest {
 
 using namespace std::chrono_literals;
@@ -30,21 +32,10 @@ using Duration = std::chrono::milliseconds;
 // Polls until the condition holds or the time is up; returns the condition's last value.
 bool WaitUntil(const std::function<bool()>& condition, Duration timeout = 5000ms);
 
-// A fresh working folder for one run of the program, removed afterwards.
-class Workspace {
+// A fresh working folder for one run of the program, removed afterwards (in Wine's Temp folder).
+class Workspace : public mx::test::TempFolder {
 public:
-    Workspace();
-    ~Workspace();
-    Workspace(const Workspace&) = delete;
-    Workspace& operator=(const Workspace&) = delete;
-
-    const std::filesystem::path& Dir() const { return m_dir; }
-    void Write(std::string_view name, std::string_view bytes) const;
-    std::optional<std::string> Read(std::string_view name) const;
-    bool Exists(std::string_view name) const;
-
-private:
-    std::filesystem::path m_dir;
+    const std::filesystem::path& Dir() const { return Path(); }
 };
 
 // The catalogue of the file-format illustration: Length (m, km, in) and Temperature (K, degC,
