@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace mx {
 namespace {
@@ -56,16 +57,21 @@ bool SameMagnitude(double a, double b) {
     return std::abs(a - b) <= 1e-6 * std::max(std::abs(a), std::abs(b));
 }
 
-// Whether a case-folded match would give the candidate another magnitude, or another unit,
-// than it says. The candidate says one wherever it reads as an SI prefix, byte for byte,
-// before the symbol of a unit of the catalogue (that symbol's case ignored): "mJ" says a
-// thousandth of a joule, so it must not reach the megajoule "MJ"; "pC" says a picocoulomb, so
-// it must not reach the parsec "pc". A match is safe when it is one of the readings (in its own
-// category, at the prefix's magnitude), or when the candidate has no reading at all: "KM"
-// reaches "km" (K is no prefix), "ml" a thousandth of "L", "mL".
-bool ChangesMagnitude(std::span<const Category> categories, std::size_t matchCategory,
-                      const Unit& match, std::string_view candidate) {
-    bool reads = false;
+// What the candidate says wherever it reads as an SI prefix, byte for byte, before the symbol
+// of a unit of the catalogue (that symbol's case ignored): that unit's category and the
+// prefix's magnitude of it. "mJ" says a thousandth of a joule, "pC" a picocoulomb; "KM" says
+// nothing (K is no prefix). Sorted, so that a match is looked up in it at once: a catalogue
+// with thousands of equal symbols costs a sort, not thousands of walks.
+struct Reading {
+    std::size_t category;
+    double magnitude;
+    bool operator<(const Reading& other) const {
+        return category != other.category ? category < other.category : magnitude < other.magnitude;
+    }
+};
+
+std::vector<Reading> ReadingsOf(std::span<const Category> categories, std::string_view candidate) {
+    std::vector<Reading> readings;
     for (const SiPrefix& prefix : SiPrefixes()) {
         if (!candidate.starts_with(prefix.symbol) || candidate.size() == prefix.symbol.size()) {
             continue;
@@ -73,18 +79,35 @@ bool ChangesMagnitude(std::span<const Category> categories, std::size_t matchCat
         const std::string_view rest = candidate.substr(prefix.symbol.size());
         for (std::size_t c = 0; c < categories.size(); ++c) {
             for (const Unit& unit : categories[c].units) {
-                if (!SymbolEquals(unit.symbol, rest)) {
-                    continue;
+                if (SymbolEquals(unit.symbol, rest)) {
+                    readings.push_back({c, std::pow(10.0, prefix.exponent) * unit.factor});
                 }
-                if (c == matchCategory &&
-                    SameMagnitude(std::pow(10.0, prefix.exponent) * unit.factor, match.factor)) {
-                    return false;
-                }
-                reads = true;
             }
         }
     }
-    return reads;
+    std::sort(readings.begin(), readings.end());
+    return readings;
+}
+
+// Whether a case-folded match keeps what the candidate says: it is one of the readings (in
+// its own category, at the prefix's magnitude), or the candidate has no reading at all. So
+// "mJ" never reaches the megajoule "MJ", "pC" never the parsec "pc", while "KM" reaches "km"
+// and "ml", a thousandth of "L", reaches "mL".
+bool KeepsMagnitude(const std::vector<Reading>& readings, std::size_t category, const Unit& match) {
+    if (readings.empty()) {
+        return true;
+    }
+    const double slack = 2e-6 * std::abs(static_cast<double>(match.factor));
+    auto it =
+        std::lower_bound(readings.begin(), readings.end(), Reading{category, match.factor - slack});
+    for (;
+         it != readings.end() && it->category == category && it->magnitude <= match.factor + slack;
+         ++it) {
+        if (SameMagnitude(it->magnitude, match.factor)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The units whose symbol equals the candidate when the case of A-Z is ignored, without those
@@ -92,11 +115,17 @@ bool ChangesMagnitude(std::span<const Category> categories, std::size_t matchCat
 std::vector<UnitMatch> SafeFoldedMatches(std::span<const Category> categories,
                                          std::string_view candidate) {
     std::vector<UnitMatch> matches;
+    std::optional<std::vector<Reading>> readings; // worked out at the first match
     for (std::size_t c = 0; c < categories.size(); ++c) {
         const std::vector<Unit>& units = categories[c].units;
         for (std::size_t u = 0; u < units.size(); ++u) {
-            if (SymbolEquals(units[u].symbol, candidate) &&
-                !ChangesMagnitude(categories, c, units[u], candidate)) {
+            if (!SymbolEquals(units[u].symbol, candidate)) {
+                continue;
+            }
+            if (!readings) {
+                readings = ReadingsOf(categories, candidate);
+            }
+            if (KeepsMagnitude(*readings, c, units[u])) {
                 matches.push_back({static_cast<int>(c), static_cast<int>(u)});
             }
         }
