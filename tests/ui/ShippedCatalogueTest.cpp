@@ -58,5 +58,56 @@ TEST_F(ConverterTest, ACategoryNameTypedWithBlanksChoosesItsCategory) {
     EXPECT_EQ(hl::Window(Ctl(IDC_FROM_UNIT)).items.front(), "gram per litre (g/L)");
 }
 
+// What a new user types and pastes first, with the shipped catalogue: the unit and category
+// selected, the two list texts and the result a user reads.
+struct FirstTry {
+    const char* name;
+    bool pasted;
+    std::string_view text;
+    std::string_view category;
+    std::string_view from;
+    std::string_view to;
+    std::string_view result;
+};
+
+const FirstTry kFirstTries[] = {
+    {"FreezingFahrenheit", false, "32 degF", "Temperature", "degree Fahrenheit (degF)",
+     "degree Celsius (degC)", "0"},
+    {"Millijoule", false, "1 mJ", "Energy", "millijoule (mJ)", "joule (J)", "0.001"},
+    {"Milliwatt", false, "5 mW", "Power", "milliwatt (mW)", "watt (W)", "0.005"},
+    {"DegreeSignPasted", true,
+     "25 \xB0"
+     "C\r\n",
+     "Temperature", "degree Celsius (degC)", "degree Celsius (degC)", "25"},
+    {"SuperscriptTwoPasted", true, "100 m\xB2", "Area", "square metre (m^2)", "square metre (m^2)",
+     "100"},
+    {"AngstromPasted", true, "1 \xC5", "Length", "angstrom (\xC5)", "metre (m)", "1e-010"},
+    {"NoMegajouleForMJInLowerCase", false, "2 mj", "Energy", "millijoule (mJ)", "joule (J)",
+     "0.002"},
+};
+
+class FirstTries : public ConverterTest, public ::testing::WithParamInterface<FirstTry> {};
+
+TEST_P(FirstTries, SelectTheUnitMeantAndShowTheRightResult) {
+    const FirstTry& c = GetParam();
+    StartNormally(ShippedCatalogue());
+    if (c.pasted) {
+        hl::SetClipboardText(c.text);
+        ASSERT_TRUE(Click(IDC_PASTE));
+    } else {
+        ASSERT_TRUE(Type(c.text));
+    }
+    const auto shown = [&](int id) {
+        const int selected = Sel(id);
+        return selected < 0 ? std::string("(none)") : Items(id)[static_cast<std::size_t>(selected)];
+    };
+    EXPECT_EQ(shown(IDC_CATEGORY), c.category);
+    EXPECT_EQ(shown(IDC_FROM_UNIT), c.from);
+    EXPECT_EQ(shown(IDC_TO_UNIT), c.to);
+    EXPECT_EQ(Result(), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, FirstTries, ::testing::ValuesIn(kFirstTries), CaseName());
+
 } // namespace
 } // namespace mx::test
