@@ -30,7 +30,7 @@ public:
 
 protected:
     LRESULT HandleInitDialog();
-    // Decides whether the ID_HELP button stays: the main window or the application handles it.
+    // Keeps the ID_HELP button only when the main window's message map handles ID_HELP.
     void KeepOrHideHelpButton();
 
     UINT m_nIDTemplate;

@@ -1,10 +1,11 @@
-// The Win32 numbers that only the backends built on the model (headless, Qt) need: window and
-// control styles as the dialog templates carry them, and the messages, commands, keys and
-// flags beyond those the ui layer speaks. The convention: what the ui layer uses is a guarded
-// macro in WinDefs.h (it stands beside <windows.h>); everything else is a constant here, and
-// no backend file writes a Win32 number of its own. tools/rcgen.py, which reads the .rc at
-// build time, has the resource compiler's table of the same names: a test holds the styles
-// here to it (tests/headless/check_style_numbers.py), and another holds it to windres.
+// The Win32 numbers that only the backends built on the model (headless, Qt) need, by what
+// they are: here the window and control styles as the dialog templates carry them, the menu
+// item flags and the message box types; the messages and commands in Messages.h, the keys in
+// Keys.h, the message box results in Ids.h, the system metrics in Metrics.h. The convention: what
+// the ui layer uses is a guarded macro in WinDefs.h (it stands beside <windows.h>); everything else
+// is a constant here, and no backend file writes a Win32 number of its own. tools/rcgen.py, which
+// reads the .rc at build time, has the resource compiler's table of the same names: a test holds
+// the styles here to it (tests/headless/check_style_numbers.py), and another holds it to windres.
 #pragma once
 
 #include "platform/WinDefs.h"
@@ -61,7 +62,7 @@ inline constexpr DWORD kMfGrayed = 0x0001;
 inline constexpr DWORD kMfDisabled = 0x0002;
 inline constexpr DWORD kMfPopup = 0x0010;
 
-// Message box types and results.
+// Message box types (their results: Ids.h).
 inline constexpr UINT kMbTypeMask = 0x000F;
 inline constexpr UINT kMbOkCancel = 0x0001;
 inline constexpr UINT kMbAbortRetryIgnore = 0x0002;
@@ -70,39 +71,5 @@ inline constexpr UINT kMbYesNo = 0x0004;
 inline constexpr UINT kMbRetryCancel = 0x0005;
 inline constexpr UINT kMbIconMask = 0x00F0;
 inline constexpr UINT kMbIconQuestion = 0x0020;
-inline constexpr int kIdAbort = 3;
-inline constexpr int kIdRetry = 4;
-inline constexpr int kIdIgnore = 5;
-inline constexpr int kIdYes = 6;
-inline constexpr int kIdNo = 7;
-
-// Messages and notifications the backends answer or send that WinDefs.h does not name.
-inline constexpr UINT kWmGetFont = 0x0031;
-inline constexpr UINT kWmPaste = 0x0302;
-inline constexpr UINT kWmMButtonDown = 0x0207;
-inline constexpr UINT kDmSetDefId = 0x0401;
-inline constexpr UINT kCbnCloseUp = 8;
-
-// ShowWindow commands beyond those in WinDefs.h.
-inline constexpr int kSwMaximize = 3;
-inline constexpr int kSwShowMinNoActive = 7;
-inline constexpr int kSwShowDefault = 10;
-inline constexpr int kSwForceMinimize = 11;
-
-// System commands beyond those in WinDefs.h; the low four bits of WM_SYSCOMMAND's wParam are
-// the system's own.
-inline constexpr UINT kScCommandMask = 0xFFF0;
-inline constexpr UINT kScSize = 0xF000;
-inline constexpr UINT kScMove = 0xF010;
-inline constexpr UINT kScMaximize = 0xF030;
-
-// Virtual keys beyond those in WinDefs.h.
-inline constexpr int kVkSpace = 0x20;
-inline constexpr int kVkUp = 0x26;
-inline constexpr int kVkF4 = 0x73;
-
-// System metrics beyond those in WinDefs.h.
-inline constexpr int kSmCxScreen = 0;
-inline constexpr int kSmCyScreen = 1;
 
 } // namespace mfx::style

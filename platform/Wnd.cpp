@@ -202,7 +202,7 @@ LRESULT CWnd::OnHelpInfo() {
     CWnd* mainWnd = AfxGetMainWnd();
     const bool modifierHeld =
         GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
-    if (!IsChild() && mainWnd != nullptr && !modifierHeld) {
+    if (!HasChildStyle() && mainWnd != nullptr && !modifierHeld) {
         mainWnd->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
         return TRUE;
     }

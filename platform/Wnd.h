@@ -63,7 +63,7 @@ public:
     CWnd* GetDlgItem(int nID) const;
     HWND GetDlgItemHandle(int nID) const;
     void GetClientRect(RECT* rect) const;
-    BOOL IsChild() const; // whether this window is a child window
+    BOOL HasChildStyle() const; // whether this window is a child window (WS_CHILD)
 
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* reserved = nullptr);
     BOOL KillTimer(UINT_PTR nIDEvent);

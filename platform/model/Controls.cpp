@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "platform/Messages.h"
 #include "platform/Styles.h"
 #include "platform/model/Model.h"
 
@@ -177,7 +178,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         ++r.scrollCaretCount;
         return TRUE;
     case WM_CHAR:
-    case style::kWmPaste:
+    case msg::kWmPaste:
         if ((r.style & style::kEsReadOnly) == 0 &&
             (message == WM_CHAR ? TypeChar(r, static_cast<char>(wParam)) : Paste(hwnd, r))) {
             TheView().Changed(hwnd, Aspect::Text);
@@ -226,7 +227,7 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
                 TheView().Changed(hwnd, Aspect::DropDown);
             }
             if (!drop) {
-                Notify(hwnd, style::kCbnCloseUp);
+                Notify(hwnd, msg::kCbnCloseUp);
             }
         }
         return TRUE;

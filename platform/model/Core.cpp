@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/Messages.h"
 #include "platform/Styles.h"
 #include "platform/WinApp.h"
 #include "platform/model/Input.h"
@@ -250,7 +251,7 @@ LRESULT SystemDefault(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         Destroy(hwnd);
         return 0;
     case WM_SYSCOMMAND: {
-        const WPARAM command = wParam & style::kScCommandMask;
+        const WPARAM command = wParam & msg::kScCommandMask;
         if (command == SC_MINIMIZE || command == SC_RESTORE) {
             Show(hwnd, command == SC_MINIMIZE ? SW_MINIMIZE : SW_RESTORE);
         } else if (command == SC_CLOSE) {
@@ -295,14 +296,14 @@ BOOL Show(HWND hwnd, int nCmdShow) {
     switch (nCmdShow) {
     case SW_SHOWNORMAL:
     case SW_RESTORE:
-    case style::kSwMaximize: // the dialogs have no maximized state
-    case style::kSwShowDefault:
+    case msg::kSwMaximize: // the dialogs have no maximized state
+    case msg::kSwShowDefault:
         minimized = false;
         break;
     case SW_MINIMIZE:
     case SW_SHOWMINIMIZED:
-    case style::kSwShowMinNoActive:
-    case style::kSwForceMinimize:
+    case msg::kSwShowMinNoActive:
+    case msg::kSwForceMinimize:
         minimized = true;
         break;
     default: // SW_HIDE, SW_SHOW and the other showing commands leave the size as it is

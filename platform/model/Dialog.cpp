@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/Messages.h"
 #include "platform/Placement.h"
 #include "platform/Resources.h"
 #include "platform/Styles.h"
@@ -204,7 +205,7 @@ LRESULT DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         return id != 0 ? static_cast<LRESULT>(MAKELPARAM(static_cast<unsigned>(id), DC_HASDEFID))
                        : 0;
     }
-    case style::kDmSetDefId:
+    case msg::kDmSetDefId:
         r.defaultId = static_cast<int>(wParam);
         return TRUE;
     case WM_CLOSE:

@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "platform/Ids.h"
 #include "platform/Styles.h"
 
 namespace mfx::model {
@@ -37,13 +38,13 @@ MessageBoxButtons ButtonsOf(UINT type) {
     case style::kMbOkCancel:
         return {{IDOK, IDCANCEL}, IDCANCEL};
     case style::kMbAbortRetryIgnore:
-        return {{style::kIdAbort, style::kIdRetry, style::kIdIgnore}, 0};
+        return {{id::kIdAbort, id::kIdRetry, id::kIdIgnore}, 0};
     case style::kMbYesNoCancel:
-        return {{style::kIdYes, style::kIdNo, IDCANCEL}, IDCANCEL};
+        return {{id::kIdYes, id::kIdNo, IDCANCEL}, IDCANCEL};
     case style::kMbYesNo:
-        return {{style::kIdYes, style::kIdNo}, 0};
+        return {{id::kIdYes, id::kIdNo}, 0};
     case style::kMbRetryCancel:
-        return {{style::kIdRetry, IDCANCEL}, IDCANCEL};
+        return {{id::kIdRetry, IDCANCEL}, IDCANCEL};
     default:
         return {{IDOK}, IDOK};
     }

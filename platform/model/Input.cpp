@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/Messages.h"
 #include "platform/Styles.h"
 
 namespace mfx::model {
@@ -105,7 +106,7 @@ bool SelectAll(HWND edit) {
 bool PasteIntoEdit(HWND edit) {
     return Act(Usable(edit, WindowKind::Edit), [&] {
         ChangeFocus(edit);
-        Deliver(edit, style::kWmPaste, 0, 0);
+        Deliver(edit, msg::kWmPaste, 0, 0);
     });
 }
 

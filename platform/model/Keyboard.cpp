@@ -2,6 +2,7 @@
 // button, Escape, mnemonics, F1, and the keys of a focused combo box or push button.
 #include <algorithm>
 
+#include "platform/Keys.h"
 #include "platform/Styles.h"
 #include "platform/model/Facts.h"
 #include "platform/model/Input.h"
@@ -185,20 +186,20 @@ bool HandleKey(int vk, Modifiers modifiers) {
     case VK_F1:
         Deliver(focus != nullptr ? focus : dialog, WM_HELP, 0, 0);
         return true;
-    case style::kVkF4:
+    case key::kVkF4:
         if (modifiers.alt) {
             Deliver(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
             return true;
         }
         return false;
-    case style::kVkSpace:
+    case key::kVkSpace:
         if (focus != nullptr && IsPushButton(focus)) {
             ClickFromKeyboard(dialog, Record(focus)->id);
             return true;
         }
         return false;
     case VK_DOWN:
-    case style::kVkUp:
+    case key::kVkUp:
         return focus != nullptr && Arrow(focus, vk == VK_DOWN, modifiers.alt);
     default:
         break;

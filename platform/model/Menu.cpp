@@ -2,6 +2,7 @@
 // appended items. The check mark is the program's alone: choosing a command changes nothing.
 #include <cctype>
 
+#include "platform/Messages.h"
 #include "platform/Styles.h"
 #include "platform/model/Model.h"
 
@@ -53,11 +54,10 @@ MenuHandle* SystemMenuOf(HWND top) {
         auto menu = NewMenu(top);
         const DWORD grayed = style::kMfGrayed;
         Append(*menu, SC_RESTORE, grayed, "&Restore");
-        Append(*menu, style::kScMove, 0, "&Move");
-        Append(*menu, style::kScSize, grayed, "&Size");
+        Append(*menu, msg::kScMove, 0, "&Move");
+        Append(*menu, msg::kScSize, grayed, "&Size");
         Append(*menu, SC_MINIMIZE, (r->style & style::kMinimizeBox) ? 0 : grayed, "Mi&nimize");
-        Append(*menu, style::kScMaximize, (r->style & style::kMaximizeBox) ? 0 : grayed,
-               "Ma&ximize");
+        Append(*menu, msg::kScMaximize, (r->style & style::kMaximizeBox) ? 0 : grayed, "Ma&ximize");
         Append(*menu, 0, MF_SEPARATOR, "");
         Append(*menu, SC_CLOSE, 0, "&Close\tAlt+F4");
         r->systemMenu = std::move(menu);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/Metrics.h"
 #include "platform/Styles.h"
 #include "platform/WinApp.h"
 #include "platform/model/Model.h"
@@ -109,7 +110,7 @@ void CWnd::GetClientRect(RECT* rect) const {
     rect->bottom = HIWORD(static_cast<std::uintptr_t>(size));
 }
 
-BOOL CWnd::IsChild() const {
+BOOL CWnd::HasChildStyle() const {
     return IsLive(m_hWnd) && (Record(m_hWnd)->style & style::kChild) != 0 ? TRUE : FALSE;
 }
 
@@ -210,9 +211,9 @@ int GetSystemMetrics(int nIndex) {
     case SM_CXICON:
     case SM_CYICON:
         return 32;
-    case style::kSmCxScreen:
+    case metric::kSmCxScreen:
         return static_cast<int>(TheView().WorkArea().right);
-    case style::kSmCyScreen:
+    case metric::kSmCyScreen:
         return static_cast<int>(TheView().WorkArea().bottom);
     default:
         return 0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/Keys.h"
 #include "platform/Styles.h"
 #include "platform/model/Input.h"
 #include "platform/qt/Text_qt.h"
@@ -33,9 +34,9 @@ bool IsInput(QEvent::Type type) {
 }
 
 constexpr std::pair<int, int> kVirtualKeys[] = {
-    {Qt::Key_Tab, VK_TAB},      {Qt::Key_Backtab, VK_TAB},        {Qt::Key_Return, VK_RETURN},
-    {Qt::Key_Enter, VK_RETURN}, {Qt::Key_Escape, VK_ESCAPE},      {Qt::Key_F1, VK_F1},
-    {Qt::Key_F4, style::kVkF4}, {Qt::Key_Space, style::kVkSpace}, {Qt::Key_Up, style::kVkUp},
+    {Qt::Key_Tab, VK_TAB},      {Qt::Key_Backtab, VK_TAB},      {Qt::Key_Return, VK_RETURN},
+    {Qt::Key_Enter, VK_RETURN}, {Qt::Key_Escape, VK_ESCAPE},    {Qt::Key_F1, VK_F1},
+    {Qt::Key_F4, key::kVkF4},   {Qt::Key_Space, key::kVkSpace}, {Qt::Key_Up, key::kVkUp},
     {Qt::Key_Down, VK_DOWN}};
 
 // The virtual key of a key the dialog manager may take, or 0.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/Ids.h"
 #include "platform/Styles.h"
 #include "platform/model/Facts.h"
 #include "platform/qt/Text_qt.h"
@@ -27,11 +28,11 @@ constexpr std::pair<UINT, B::Icon> kIcons[] = {
 constexpr std::pair<B::StandardButton, int> kResults[] = {
     {B::Ok, IDOK},
     {B::Cancel, IDCANCEL},
-    {B::Abort, style::kIdAbort},
-    {B::Retry, style::kIdRetry},
-    {B::Ignore, style::kIdIgnore},
-    {B::Yes, style::kIdYes},
-    {B::No, style::kIdNo},
+    {B::Abort, id::kIdAbort},
+    {B::Retry, id::kIdRetry},
+    {B::Ignore, id::kIdIgnore},
+    {B::Yes, id::kIdYes},
+    {B::No, id::kIdNo},
 };
 
 } // namespace

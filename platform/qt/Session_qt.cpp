@@ -27,7 +27,7 @@ Session* g_session = nullptr;
 
 // The application's name (the executable's base name unless the program gave one) and the
 // help page named after the executable: its base name with ".html" (FindHelpPage).
-void NameApplication(CWinApp& app) {
+void NameFromExecutable(CWinApp& app) {
     const QFileInfo exe(QCoreApplication::applicationFilePath());
     const std::string fileName = ToBytes(exe.fileName());
     const std::size_t dot = fileName.rfind('.');
@@ -159,7 +159,7 @@ Session::Session(int argc, char** argv) : m_argc(argc) {
                      });
 #endif
     if (CWinApp* app = AfxGetApp()) {
-        NameApplication(*app);
+        NameFromExecutable(*app);
     }
     g_session = this;
     GuardStaticsAgainstExit();

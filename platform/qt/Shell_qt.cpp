@@ -10,6 +10,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/Messages.h"
 #include "platform/Styles.h"
 #include "platform/model/Input.h"
 #include "platform/qt/Resources_qt.h"
@@ -38,7 +39,7 @@ constexpr std::pair<QSystemTrayIcon::ActivationReason, UINT> kMouseMessages[] = 
     {QSystemTrayIcon::Trigger, WM_LBUTTONDOWN},
     {QSystemTrayIcon::DoubleClick, WM_LBUTTONDBLCLK},
     {QSystemTrayIcon::Context, WM_RBUTTONDOWN},
-    {QSystemTrayIcon::MiddleClick, style::kWmMButtonDown},
+    {QSystemTrayIcon::MiddleClick, msg::kWmMButtonDown},
 };
 
 // The press of a button on the icon. What the right button opens (a menu with its own event

@@ -103,7 +103,7 @@ void CWnd::GetClientRect(RECT* rect) const {
     *rect = {client.left, client.top, client.right, client.bottom};
 }
 
-BOOL CWnd::IsChild() const {
+BOOL CWnd::HasChildStyle() const {
     const auto style = static_cast<DWORD>(::GetWindowLongA(ToWin(m_hWnd), GWL_STYLE));
     return (style & WS_CHILD) != 0 ? TRUE : FALSE;
 }
