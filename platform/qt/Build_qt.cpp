@@ -22,7 +22,7 @@
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
 #include "platform/qt/Widgets_qt.h"
-#include "platform/qt/WmHints_qt.h"
+#include "platform/qt/x11/WmHints.h"
 
 namespace mfx::qt {
 

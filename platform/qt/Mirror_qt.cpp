@@ -20,7 +20,7 @@
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
 #include "platform/qt/Widgets_qt.h"
-#include "platform/qt/WmHints_qt.h"
+#include "platform/qt/x11/WmHints.h"
 
 namespace mfx::qt {
 
@@ -271,7 +271,7 @@ void QtView::ApplyShown(HWND hwnd) {
     }
     const bool wasShown = w->isVisible() && !w->isMinimized();
     if (!w->isVisible()) {
-        // A window once minimized would be mapped iconic (WmHints_qt.h).
+        // A window once minimized would be mapped iconic (x11/WmHints.h).
         ClearIconicHint(*w);
     }
     w->setWindowState(w->windowState() & ~Qt::WindowMinimized);

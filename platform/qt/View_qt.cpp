@@ -11,7 +11,7 @@
 
 #include "platform/model/Input.h"
 #include "platform/qt/Widgets_qt.h"
-#include "platform/qt/WmHints_qt.h"
+#include "platform/qt/x11/WmHints.h"
 
 namespace mfx::qt {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/WmHints_qt.h"
+#include "platform/qt/x11/WmHints.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -12,7 +12,7 @@
 #include <thread>
 #include <xcb/xcb.h>
 
-#include "platform/qt/Xcb_qt.h"
+#include "platform/qt/x11/Xcb.h"
 
 namespace mfx::qt {
 
