@@ -100,6 +100,11 @@ void MirrorList(QListWidget& list, const WindowRecord& r, Aspect aspect) {
             list.clearSelection();
             list.setCurrentRow(-1);
         } else {
+            // Qt makes the first row current (unselected) when the list gets the focus; a row
+            // selected that is current already would tell a screen reader nothing.
+            if (list.currentRow() == r.curSel && !list.item(r.curSel)->isSelected()) {
+                list.setCurrentRow(-1, QItemSelectionModel::NoUpdate);
+            }
             list.setCurrentRow(r.curSel, QItemSelectionModel::ClearAndSelect);
             list.scrollToItem(list.item(r.curSel));
         }
