@@ -17,6 +17,7 @@
 
 #include "platform/Styles.h"
 #include "platform/model/Input.h"
+#include "platform/qt/ControlKinds_qt.h"
 #include "platform/qt/FontSetUp_qt.h"
 #include "platform/qt/Resources_qt.h"
 #include "platform/qt/Text_qt.h"
@@ -96,6 +97,10 @@ QWidget* Placed(QWidget* w, const QRect& box, Qt::FocusPolicy focus = Qt::Strong
     w->setFocusPolicy(focus);
     return w;
 }
+
+} // namespace
+
+namespace kinds {
 
 QWidget* MakeEdit(HWND hwnd, const WindowRecord& r, QWidget* parent, const QRect& box, int) {
     auto* edit = new QLineEdit(parent); // owned by the parent widget
@@ -211,14 +216,7 @@ QWidget* MakeStatic(HWND, const WindowRecord& r, QWidget* parent, const QRect& b
     return Placed(label, box, Qt::NoFocus);
 }
 
-using Maker = QWidget* (*)(HWND, const WindowRecord&, QWidget* parent, const QRect& box, int baseX);
-constexpr std::pair<WindowKind, Maker> kMakers[] = {{WindowKind::Edit, MakeEdit},
-                                                    {WindowKind::ComboBox, MakeCombo},
-                                                    {WindowKind::ListBox, MakeList},
-                                                    {WindowKind::Button, MakeButton},
-                                                    {WindowKind::Static, MakeStatic}};
-
-} // namespace
+} // namespace kinds
 
 FontMeasure QtView::MeasureDialogFont(const DialogTemplate& tmpl) {
     AwaitFontSetUp(); // the first text measured here
@@ -282,11 +280,11 @@ void QtView::ControlsCreated(HWND dialog) {
     const int baseX = model::DialogBaseUnits(*RecordOf(dialog)->dialogTemplate).x;
     for (HWND c : RecordOf(dialog)->children) {
         const WindowRecord& r = *RecordOf(c);
-        if (const Maker make = Lookup(kMakers, r.kind, Maker{nullptr})) {
+        if (const ControlKind* k = ControlKindOf(r.kind)) {
             const QRect box(static_cast<int>(r.rect.left), static_cast<int>(r.rect.top),
                             static_cast<int>(r.rect.right - r.rect.left),
                             static_cast<int>(r.rect.bottom - r.rect.top));
-            m_views[c].widget = make(c, r, d->client, box, baseX);
+            m_views[c].widget = k->make(c, r, d->client, box, baseX);
             for (Aspect a :
                  {Aspect::Items, Aspect::Text, Aspect::Icon, Aspect::Enabled, Aspect::Shown}) {
                 Changed(c, a);

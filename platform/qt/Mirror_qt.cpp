@@ -16,6 +16,7 @@
 
 #include "platform/Styles.h"
 #include "platform/WinApp.h"
+#include "platform/qt/ControlKinds_qt.h"
 #include "platform/qt/Resources_qt.h"
 #include "platform/qt/Text_qt.h"
 #include "platform/qt/View_qt.h"
@@ -120,33 +121,13 @@ void MirrorStatic(QLabel& label, const WindowRecord& r) {
     label.setText(ToQString((r.style & style::kSsNoPrefix) == 0 ? ShownText(r.text) : r.text));
 }
 
-void MirrorControl(QWidget& w, const WindowRecord& r, Aspect aspect) {
+void MirrorControl(QWidget& w, HWND hwnd, const WindowRecord& r, Aspect aspect) {
     if (aspect == Aspect::Shown) {
         w.setVisible(r.visible);
-        return;
-    }
-    if (aspect == Aspect::Enabled) {
+    } else if (aspect == Aspect::Enabled) {
         w.setEnabled(r.enabled);
-        return;
-    }
-    if (auto* edit = qobject_cast<QLineEdit*>(&w)) {
-        if (aspect == Aspect::Text || aspect == Aspect::Selection) {
-            ShowText(*edit, r);
-        }
-    } else if (auto* combo = dynamic_cast<ComboWidget*>(&w)) {
-        MirrorCombo(*combo, r, aspect);
-    } else if (auto* list = qobject_cast<QListWidget*>(&w)) {
-        MirrorList(*list, r, aspect);
-    } else if (auto* label = qobject_cast<QLabel*>(&w)) {
-        if (aspect == Aspect::Text || aspect == Aspect::Icon) {
-            MirrorStatic(*label, r);
-        }
-    } else if (aspect == Aspect::Text) {
-        if (auto* button = qobject_cast<QPushButton*>(&w)) {
-            button->setText(ToQString(r.text));
-        } else if (auto* box = qobject_cast<QGroupBox*>(&w)) {
-            box->setTitle(ToQString(r.text));
-        }
+    } else if (const ControlKind* k = ControlKindOf(r.kind)) {
+        k->mirror(w, hwnd, r, aspect);
     }
 }
 
@@ -206,7 +187,7 @@ void QtView::Changed(HWND hwnd, Aspect aspect) {
     const WindowRecord& r = *RecordOf(hwnd);
     const QScopedValueRollback mirroring(m_mirroring, m_mirroring + 1);
     if (r.parent != nullptr) {
-        MirrorControl(*v->widget, r, aspect);
+        MirrorControl(*v->widget, hwnd, r, aspect);
         return;
     }
     switch (aspect) {
@@ -229,21 +210,66 @@ void QtView::Changed(HWND hwnd, Aspect aspect) {
     }
 }
 
+namespace kinds {
+
+void MirrorEdit(QWidget& w, HWND, const WindowRecord& r, Aspect aspect) {
+    if (aspect == Aspect::Text || aspect == Aspect::Selection) {
+        ShowText(static_cast<QLineEdit&>(w), r);
+    }
+}
+
+void MirrorCombo(QWidget& w, HWND, const WindowRecord& r, Aspect aspect) {
+    qt::MirrorCombo(static_cast<ComboWidget&>(w), r, aspect);
+}
+
+void MirrorList(QWidget& w, HWND, const WindowRecord& r, Aspect aspect) {
+    qt::MirrorList(static_cast<QListWidget&>(w), r, aspect);
+}
+
+void MirrorButton(QWidget& w, HWND, const WindowRecord& r, Aspect aspect) {
+    // A push button, or a group box (the BUTTON class draws both).
+    if (aspect != Aspect::Text) {
+        return;
+    }
+    if (auto* button = qobject_cast<QPushButton*>(&w)) {
+        button->setText(ToQString(r.text));
+    } else if (auto* box = qobject_cast<QGroupBox*>(&w)) {
+        box->setTitle(ToQString(r.text));
+    }
+}
+
+void MirrorStatic(QWidget& w, HWND, const WindowRecord& r, Aspect aspect) {
+    if (aspect == Aspect::Text || aspect == Aspect::Icon) {
+        qt::MirrorStatic(static_cast<QLabel&>(w), r);
+    }
+}
+
+void InsertComboRow(QWidget& w, const WindowRecord& r, int index) {
+    static_cast<ComboWidget&>(w).insertItem(index,
+                                            ToQString(r.items[static_cast<std::size_t>(index)]));
+}
+
+void InsertListRow(QWidget& w, const WindowRecord& r, int index) {
+    static_cast<QListWidget&>(w).insertItem(index,
+                                            ToQString(r.items[static_cast<std::size_t>(index)]));
+}
+
+} // namespace kinds
+
 void QtView::ItemAdded(HWND hwnd, int index) {
     WindowView* v = Find(hwnd);
     const WindowRecord* r = LiveRecord(hwnd);
-    if (v == nullptr || v->widget == nullptr || r == nullptr ||
-        index > static_cast<int>(r->items.size())) {
+    if (v == nullptr || v->widget == nullptr || r == nullptr || index < 0 ||
+        index >= static_cast<int>(r->items.size())) {
+        return;
+    }
+    const ControlKind* k = ControlKindOf(r->kind);
+    if (k == nullptr || k->insertRow == nullptr) {
         return;
     }
     {
         const QScopedValueRollback mirroring(m_mirroring, m_mirroring + 1);
-        const QString text = ToQString(r->items[static_cast<std::size_t>(index)]);
-        if (auto* combo = dynamic_cast<ComboWidget*>(v->widget.data())) {
-            combo->insertItem(index, text);
-        } else if (auto* list = qobject_cast<QListWidget*>(v->widget)) {
-            list->insertItem(index, text);
-        }
+        k->insertRow(*v->widget, *r, index);
     }
     Changed(hwnd, Aspect::CurSel);
 }
