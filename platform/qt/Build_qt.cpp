@@ -18,6 +18,7 @@
 #include "platform/Styles.h"
 #include "platform/model/Input.h"
 #include "platform/qt/ControlKinds_qt.h"
+#include "platform/qt/EditPaste_qt.h"
 #include "platform/qt/FontSetUp_qt.h"
 #include "platform/qt/Resources_qt.h"
 #include "platform/qt/Text_qt.h"
@@ -121,6 +122,7 @@ QWidget* MakeEdit(HWND hwnd, const WindowRecord& r, QWidget* parent, const QRect
     }
     edit->setFrame((r.style & style::kBorder) != 0);
     WireTextField(hwnd, edit);
+    PasteUpToNul(hwnd, *edit);
     return Placed(edit, box);
 }
 

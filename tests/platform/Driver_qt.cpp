@@ -561,21 +561,14 @@ HWND FocusedControl() {
 }
 
 std::span<const KnownFailure> KnownFailures() {
-    static const KnownFailure onX[] = {
-        {"Conformance.TheEditsOwnPasteTakesTheTextUpToItsNulWithOneChange",
-         "the view's fault: the input field's own paste (QLineEdit's) takes the clipboard's "
-         "whole text, NUL and the bytes after it included (\"3 ft\\0junk\"); the model's "
-         "paste, which Win32's edit matches, stops at the NUL"},
-    };
     static const KnownFailure offscreen[] = {
-        onX[0],
         {"Conformance.ModalDialogDisablesItsOwnerAndReturnsTheCode",
          "the offscreen platform's fault: no window system makes the owner active again when "
          "the modal dialog closes, so no widget has the focus; on X the focus comes back to "
          "the owner's input field (platform.qt-desktop passes the case)"},
     };
     if (OnX()) {
-        return onX;
+        return {};
     }
     return offscreen;
 }

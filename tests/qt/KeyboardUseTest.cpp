@@ -3,11 +3,14 @@
 // its underlined letter.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QMenu>
 #include <QTest>
 #include <fstream>
+#include <functional>
+#include <utility>
 
 #include "resources/resource.h"
 #include "tests/qt/HelpCatcher.h"
@@ -36,6 +39,32 @@ protected:
     }
     static QString Highlighted(const QAbstractItemView& rows) {
         return rows.currentIndex().data().toString();
+    }
+    // Opens the field's context menu as a right click does; null when none came up.
+    static QMenu* OpenContextMenu(QLineEdit& field) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(4, 4),
+                                field.mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(&field, &click);
+        QMenu* menu = nullptr;
+        WaitFor([&menu] {
+            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu != nullptr;
+        });
+        return menu;
+    }
+    // Chooses the menu's entry whose text (without its ampersands) begins with the name, with
+    // Enter; false when there is no such entry or the menu stayed open.
+    static bool Choose(QMenu& menu, const QString& name) {
+        for (QAction* action : menu.actions()) {
+            if (action->text().remove(u'&').startsWith(name)) {
+                menu.setActiveAction(action);
+            }
+        }
+        if (menu.activeAction() == nullptr) {
+            return false;
+        }
+        QTest::keyClick(&menu, Qt::Key_Return);
+        return WaitFor([] { return QApplication::activePopupWidget() == nullptr; });
     }
 };
 
@@ -75,35 +104,45 @@ TEST_F(KeyboardUseTest, EnterAndEscapeInTheInputFieldsContextMenuAreTheMenus) {
     auto* input = Control<QLineEdit>(IDC_INPUT);
     QTest::keyClicks(input, "12");
     input->setCursorPosition(2);
-    const auto openMenu = [input]() -> QMenu* {
-        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(4, 4),
-                                input->mapToGlobal(QPoint(4, 4)));
-        QApplication::sendEvent(input, &click);
-        QMenu* menu = nullptr;
-        WaitFor([&menu] {
-            menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            return menu != nullptr;
-        });
-        return menu;
-    };
-    QMenu* menu = openMenu();
+    QMenu* menu = OpenContextMenu(*input);
     ASSERT_NE(menu, nullptr);
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_TRUE(WaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
     EXPECT_FALSE(m_dlg->IsIconic()) << "Escape in the menu minimized the window";
 
-    menu = openMenu();
+    menu = OpenContextMenu(*input);
     ASSERT_NE(menu, nullptr);
-    for (QAction* action : menu->actions()) {
-        if (action->text().remove(u'&').startsWith(QLatin1String("Select All"))) {
-            menu->setActiveAction(action);
-        }
-    }
-    QTest::keyClick(menu, Qt::Key_Return);
-    EXPECT_TRUE(WaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    EXPECT_TRUE(Choose(*menu, QStringLiteral("Select All")));
     Pump();
     EXPECT_TRUE(m_dlg->IsWindowVisible()) << "Enter in the menu put the window in the tray";
     EXPECT_EQ(input->selectedText(), QStringLiteral("12"));
+}
+
+// Another program's text with a NUL in it: the field's own paste, from its context menu or with
+// Shift+Insert, takes the text up to the NUL, as Win32's edit takes CF_TEXT.
+TEST_F(KeyboardUseTest, TheInputFieldsOwnPasteTakesTheTextUpToItsNul) {
+    auto* input = Control<QLineEdit>(IDC_INPUT);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the context menu's Paste",
+         [&] {
+             QMenu* menu = OpenContextMenu(*input);
+             ASSERT_NE(menu, nullptr);
+             EXPECT_TRUE(Choose(*menu, QStringLiteral("Paste")));
+         }},
+        {"Shift+Insert", [&] { QTest::keyClick(input, Qt::Key_Insert, Qt::ShiftModifier); }},
+    };
+    for (const auto& [way, paste] : ways) {
+        SCOPED_TRACE(way);
+        QGuiApplication::clipboard()->setText(QString::fromLatin1("3 ft\0junk", 9));
+        input->setFocus();
+        input->selectAll();
+        QTest::keyClicks(input, "12");
+        input->selectAll();
+        paste();
+        Pump();
+        EXPECT_EQ(input->text(), QStringLiteral("3 ft"));
+        EXPECT_EQ(Text(IDC_INPUT), "3 ft") << "the program's view of the field";
+    }
 }
 
 TEST_F(KeyboardUseTest, APushButtonShowsItsFocusOnceTheKeyboardMovesIt) {
