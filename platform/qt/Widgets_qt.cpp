@@ -13,6 +13,7 @@
 
 #include "platform/model/Input.h"
 #include "platform/qt/View_qt.h"
+#include "platform/qt/x11/WmHints.h"
 
 namespace mfx::qt {
 
@@ -95,7 +96,7 @@ DialogWidget::DialogWidget(HWND hwnd, Qt::WindowFlags flags)
     setModal(false);
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMs);
-    QObject::connect(&m_settle, &QTimer::timeout, this, [this] { Settle(); });
+    QObject::connect(&m_settle, &QTimer::timeout, this, [this] { Settle(Source::WindowManager); });
 }
 
 void DialogWidget::closeEvent(QCloseEvent* event) {
@@ -117,25 +118,38 @@ void DialogWidget::changeEvent(QEvent* event) {
         if (event->spontaneous()) {
             m_settle.start();
         } else {
-            Settle();
+            Settle(Source::Toolkit);
         }
     }
+}
+
+bool DialogWidget::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    // The window manager changed the window's state: Qt may not say so (x11/WmHints.h), so the
+    // state is read again once the notices have settled.
+    if (m_hwnd != nullptr && IsWmStateNotice(eventType, message)) {
+        m_settle.start();
+    }
+    return QDialog::nativeEvent(eventType, message, result);
 }
 
 void DialogWidget::SettleNow() {
     if (m_settle.isActive()) {
         m_settle.stop();
-        Settle();
+        Settle(Source::WindowManager);
     }
 }
 
-void DialogWidget::Settle() {
+void DialogWidget::Settle(Source source) {
     if (m_hwnd == nullptr || !IsLive(m_hwnd) || !RecordOf(m_hwnd)->visible) {
         return;
     }
     // The window manager minimized or restored the window: the title bar's and the taskbar's
     // WM_SYSCOMMAND. What the program makes of it is the window's state; the view shows that.
-    const bool minimizedNow = isMinimized();
+    // Once settled, as the window manager holds it where it says: Qt's record of it can be
+    // stale (x11/WmHints.h).
+    const bool minimizedNow = source == Source::WindowManager
+                                  ? IconicByWindowManager(*this).value_or(isMinimized())
+                                  : isMinimized();
     if (minimizedNow != RecordOf(m_hwnd)->minimized) {
         if (minimizedNow) {
             MinimizeFromTitleBar(m_hwnd);

@@ -28,6 +28,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     // QDialog's own Escape and close handling would hide the window behind the program's back;
     // both come to the program as messages instead.
     void reject() override {}
@@ -37,7 +38,10 @@ protected:
 private:
     // How long the reported window state must hold before it counts as the window manager's.
     static constexpr int kSettleMs = 40;
-    void Settle();
+    // The state to take: the window manager's once its notices have settled, the toolkit's
+    // after a change made in this process.
+    enum class Source { WindowManager, Toolkit };
+    void Settle(Source source);
 
     HWND m_hwnd;
     QTimer m_settle;

@@ -1,5 +1,6 @@
 #include "platform/qt/x11/WmHints.h"
 
+#include <QByteArray>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -24,6 +25,7 @@ constexpr std::uint32_t kStateHint = 1u << 1; // StateHint: initial_state is set
 constexpr std::size_t kInitialState = 2;      // the field's index
 constexpr std::uint32_t kNormalState = 1;
 constexpr std::uint32_t kIconicState = 3;
+constexpr std::uint8_t kSentEvent = 0x80; // the response type's flag for an event sent by a client
 
 // openbox answers a frame request within a millisecond; a window manager that claims the
 // request and never answers costs this once.
@@ -140,6 +142,42 @@ void ClearIconicHint(QWidget& window) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
                         kHintFields, hints.data());
     xcb_flush(c);
+}
+
+std::optional<bool> IconicByWindowManager(QWidget& window) {
+    xcb_connection_t* c = AppConnection();
+    if (c == nullptr) {
+        return std::nullopt;
+    }
+    const xcb_atom_t wmState = Atom(c, "WM_STATE");
+    const XcbPtr<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c,
+        xcb_get_property(c, 0, static_cast<xcb_window_t>(window.winId()), wmState, wmState, 0, 1),
+        nullptr));
+    if (reply == nullptr || reply->format != 32 || reply->value_len != 1) {
+        return std::nullopt;
+    }
+    const std::uint32_t state =
+        *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    if (state == kIconicState) {
+        return true;
+    }
+    if (state == kNormalState) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+bool IsWmStateNotice(const QByteArray& eventType, const void* message) {
+    xcb_connection_t* c = AppConnection();
+    if (c == nullptr || message == nullptr || eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & ~kSentEvent) != XCB_PROPERTY_NOTIFY) {
+        return false;
+    }
+    return static_cast<const xcb_property_notify_event_t*>(message)->atom == Atom(c, "WM_STATE");
 }
 
 void RequestFrameExtents(QWidget& window) {
