@@ -129,7 +129,8 @@ protected:
         ASSERT_TRUE(Run(e.step));
         if (ByWindowManager(e.step)) {
             // The window manager answers in its own time; the program hears it from the loop.
-            PumpUntil([&] { return (main->IsIconic() != FALSE) == e.iconic; });
+            EXPECT_TRUE(PumpUntil([&] { return (main->IsIconic() != FALSE) == e.iconic; }))
+                << "the window manager's change did not reach the program";
         }
     }
     // The trace without the answers in brackets.
