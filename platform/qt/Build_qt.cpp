@@ -68,15 +68,18 @@ Qt::WindowFlags FlagsFor(DWORD style, bool owned) {
     return flags;
 }
 
-// The caret and the selection of a line edit as the model keeps them: anchor, then caret.
+// The caret and the selection of a line edit as the model keeps them: anchor, then caret, in
+// the bytes of the record's text.
 std::pair<int, int> SelectionOf(const QLineEdit& edit) {
-    const int caret = edit.cursorPosition();
+    const QString text = edit.text();
+    const int caret = BytePosition(text, edit.cursorPosition());
     if (!edit.hasSelectedText()) {
         return {caret, caret};
     }
-    const int start = edit.selectionStart();
-    const int end = edit.selectionEnd();
-    return caret == start ? std::pair{end, start} : std::pair{start, end};
+    const int start = BytePosition(text, edit.selectionStart());
+    const int end = BytePosition(text, edit.selectionEnd());
+    return edit.cursorPosition() == edit.selectionStart() ? std::pair{end, start}
+                                                          : std::pair{start, end};
 }
 
 void WireTextField(HWND hwnd, QLineEdit* edit) {

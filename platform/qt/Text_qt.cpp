@@ -3,7 +3,10 @@
 #include "platform/qt/Text_qt.h"
 
 #include <QList>
+#include <algorithm>
 #include <array>
+
+#include "platform/TextFold.h"
 
 namespace mfx::qt {
 
@@ -14,23 +17,19 @@ constexpr std::array<char16_t, 32> kHighRow = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-constexpr char32_t kGreekSmallMu = 0x03BC;
-
-char ToByte(char32_t cp) {
+void AppendBytes(std::string& bytes, char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-        return static_cast<char>(static_cast<unsigned char>(cp));
+        bytes.push_back(static_cast<char>(static_cast<unsigned char>(cp)));
+        return;
     }
     for (std::size_t i = 0; i < kHighRow.size(); ++i) {
         if (kHighRow[i] == cp) {
-            return static_cast<char>(static_cast<unsigned char>(0x80 + i));
+            bytes.push_back(static_cast<char>(static_cast<unsigned char>(0x80 + i)));
+            return;
         }
     }
-    // Some keyboards and programs give the Greek letter where the micro sign is meant; Windows'
-    // best-fit conversion makes it 0xB5 as well.
-    if (cp == kGreekSmallMu) {
-        return static_cast<char>(0xB5);
-    }
-    return '?';
+    const std::string_view folded = FoldTo1252(cp);
+    bytes.append(folded.empty() ? std::string_view("?") : folded);
 }
 
 } // namespace
@@ -51,9 +50,14 @@ std::string ToBytes(const QString& text) {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
     for (const char32_t cp : text.toUcs4()) {
-        bytes.push_back(ToByte(cp));
+        AppendBytes(bytes, cp);
     }
     return bytes;
+}
+
+int BytePosition(const QString& text, int position) {
+    const qsizetype units = std::clamp<qsizetype>(position, 0, text.size());
+    return static_cast<int>(ToBytes(text.left(units)).size());
 }
 
 } // namespace mfx::qt

@@ -10,7 +10,12 @@ namespace mfx::qt {
 
 // Every byte maps to one UTF-16 unit, so ToBytes(ToQString(b)) == b for any bytes b.
 QString ToQString(std::string_view bytes);
-// Characters the single-byte set lacks become '?', as the Windows conversion does.
+// A character the single-byte set lacks becomes its fold (FoldTo1252: the Greek mu the micro
+// sign, the degree Celsius sign the two bytes of "\xB0" "C"), or '?' when it has none, as the
+// Windows conversion does.
 std::string ToBytes(const QString& text);
+// Where a position in the widget's text (UTF-16 units) lies in ToBytes(text): a fold of more
+// than one byte moves what follows it.
+int BytePosition(const QString& text, int position);
 
 } // namespace mfx::qt

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/TextFold.h"
 #include "platform/win32/Text1252.h"
 
 namespace mfx::win32 {
@@ -15,16 +16,20 @@ constexpr std::array<wchar_t, 32> kHigh = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-char NarrowUnit(wchar_t unit) {
+void AppendNarrow(std::string& bytes, wchar_t unit) {
     if (unit < 0x80 || (unit >= 0xA0 && unit <= 0xFF)) {
-        return static_cast<char>(unit);
+        bytes.push_back(static_cast<char>(unit));
+        return;
     }
     for (std::size_t i = 0; i < kHigh.size(); ++i) {
         if (kHigh[i] == unit) {
-            return static_cast<char>(0x80 + i);
+            bytes.push_back(static_cast<char>(0x80 + i));
+            return;
         }
     }
-    return '?';
+    // Every character that has a fold lies in the first plane: a surrogate is never one.
+    const std::string_view folded = FoldTo1252(static_cast<char32_t>(unit));
+    bytes.append(folded.empty() ? std::string_view("?") : folded);
 }
 
 } // namespace
@@ -39,9 +44,10 @@ std::wstring Widen1252(std::string_view bytes) {
 }
 
 std::string Narrow1252(std::wstring_view text) {
-    std::string bytes(text.size(), '\0');
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        bytes[i] = NarrowUnit(text[i]);
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (const wchar_t unit : text) {
+        AppendNarrow(bytes, unit);
     }
     return bytes;
 }

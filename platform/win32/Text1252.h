@@ -11,7 +11,9 @@ namespace mfx::win32 {
 
 // Each byte is one UTF-16 unit, so lengths and positions (EM_GETSEL) stay the same.
 std::wstring Widen1252(std::string_view bytes);
-// Each UTF-16 unit is one byte; what Windows-1252 has no byte for becomes '?'.
+// Each UTF-16 unit is its byte, or the bytes of its fold (FoldTo1252: the Greek mu the micro
+// sign, the degree Celsius sign "\xB0" "C"); what has neither becomes '?'. A fold of more than
+// one byte makes the text longer than the control's: WM_GETTEXTLENGTH counts these bytes.
 std::string Narrow1252(std::wstring_view text);
 
 // A file-system path kept in the framework's byte strings: UTF-8, which has every letter of a

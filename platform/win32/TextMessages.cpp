@@ -51,6 +51,20 @@ Carries TextOf(::UINT message) {
 } // namespace
 
 ::LRESULT SendTextMessage(::HWND hWnd, ::UINT message, ::WPARAM wParam, ::LPARAM lParam) {
+    if (message == WM_GETTEXTLENGTH) {
+        // The bytes WM_GETTEXT gives, which a folded character makes more than the units.
+        const ::LRESULT units = ::SendMessageW(hWnd, message, wParam, lParam);
+        if (units <= 0) {
+            return units;
+        }
+        std::wstring text(static_cast<std::size_t>(units) + 1, L'\0');
+        const ::LRESULT copied =
+            ::SendMessageW(hWnd, WM_GETTEXT, text.size(), reinterpret_cast<::LPARAM>(text.data()));
+        text.resize(
+            std::clamp<std::size_t>(static_cast<std::size_t>(std::max<::LRESULT>(copied, 0)), 0,
+                                    static_cast<std::size_t>(units)));
+        return static_cast<::LRESULT>(Narrow1252(text).size());
+    }
     const Carries carries = TextOf(message);
     if (carries == Carries::Nothing || lParam == 0) {
         return ::SendMessageW(hWnd, message, wParam, lParam);
