@@ -14,6 +14,7 @@
 #include "platform/WinApp.h"
 #include "platform/model/App.h"
 #include "platform/model/Input.h"
+#include "platform/qt/ButtonFocus_qt.h"
 #include "platform/qt/FontSetUp_qt.h"
 #include "platform/qt/Help_qt.h"
 #include "platform/qt/Text_qt.h"
@@ -94,7 +95,8 @@ private:
 // The application's style: the platform's own, except that the menu bar's extension button
 // (shown only when the bar's items do not fit) gets its icon when it is first drawn. The
 // style's icon for it loads the image-format plugins (and libjpeg) from disk, which every
-// window with a menu bar would otherwise wait for before it is mapped.
+// window with a menu bar would otherwise wait for before it is mapped. A focused push button
+// gets a focus rectangle inside it (ButtonFocus_qt.h).
 class ApplicationStyle : public QProxyStyle {
 public:
     // On the style that Qt chose (the platform's, or the one of -style or QT_STYLE_OVERRIDE).
@@ -108,6 +110,12 @@ public:
             return QIcon(new DeferredIconEngine(baseStyle(), which));
         }
         return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        DrawButtonFocus(*this, element, option, painter, widget);
     }
 };
 

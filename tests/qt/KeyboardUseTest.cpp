@@ -164,6 +164,46 @@ TEST_F(KeyboardUseTest, APushButtonShowsItsFocusOnceTheKeyboardMovesIt) {
     EXPECT_EQ(exitButton->grab().toImage(), unfocused) << "the frame stayed behind";
 }
 
+// Fusion outlines a window's default button as it outlines a focused one: the focus on the
+// default button must still be seen once the keyboard is used. Each case's button is compared
+// with the focus on it and with the focus taken away, after a key has moved the focus.
+TEST_F(KeyboardUseTest, TheFocusOnEachDefaultButtonIsSeen) {
+    struct Case {
+        const char* window;
+        mfx::UINT command; // opens the dialog; 0 for the converter window
+        int button;
+    };
+    const Case cases[] = {
+        {"the converter window's Put to tray", 0, IDC_TRAY},
+        {"the astronomical table's Exit", ID_TABLES_ASTRONOMICAL, IDOK},
+        {"the physical table's Exit", ID_TABLES_PHYSICAL, IDOK},
+        {"the prefixes table's Exit", ID_TABLES_PREFIXES, IDOK},
+        {"the About box's OK", ID_ABOUT, IDOK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        const auto check = [&](mfx::HWND window) {
+            auto* button = qobject_cast<QPushButton*>(ControlOf(window, c.button));
+            ASSERT_NE(button, nullptr);
+            ASSERT_TRUE(button->isDefault()) << "not the default button";
+            QWidget* from = QApplication::focusWidget();
+            ASSERT_NE(from, nullptr);
+            QTest::keyClick(from, Qt::Key_Tab); // the keyboard's first use in the window
+            button->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(WaitFor([button] { return button->hasFocus(); }));
+            const QImage focused = button->grab().toImage();
+            button->clearFocus();
+            ASSERT_FALSE(button->hasFocus());
+            EXPECT_NE(button->grab().toImage(), focused) << "the focus cannot be seen";
+        };
+        if (c.command == 0) {
+            check(Main());
+        } else {
+            WithModalDialog([&] { MenuAction(c.command)->trigger(); }, check);
+        }
+    }
+}
+
 TEST_F(KeyboardUseTest, F1InTheAboutBoxOpenedWithItsLetterAsksForHelp) {
     std::ofstream(Folder() / "mensuratrix.html") << "<html></html>";
     HelpCatcher catcher;
