@@ -33,4 +33,19 @@ std::string_view FoldTo1252(char32_t character) {
     return {};
 }
 
+void Append1252(std::string& bytes, char32_t character) {
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
+        bytes.push_back(static_cast<char>(static_cast<unsigned char>(character)));
+        return;
+    }
+    for (std::size_t i = 0; i < k1252HighRow.size(); ++i) {
+        if (k1252HighRow[i] == character) {
+            bytes.push_back(static_cast<char>(static_cast<unsigned char>(0x80 + i)));
+            return;
+        }
+    }
+    const std::string_view folded = FoldTo1252(character);
+    bytes.append(folded.empty() ? std::string_view("?") : folded);
+}
+
 } // namespace mfx
