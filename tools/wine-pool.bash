@@ -35,10 +35,17 @@ wine_pool_take() {
     rm -rf "$prefix"
     mkdir -p "$prefix"
     # The DLLs of the system folder are only ever read: hard links spare half a gigabyte a copy.
-    if ! { tar -C "$base" --exclude=./.mx-ready --exclude=./drive_c/windows/system32 -cf - . |
-      tar -C "$prefix" -xf - &&
-      cp -al "$base/drive_c/windows/system32" "$prefix/drive_c/windows/system32" &&
-      touch "$prefix/.mx-ready"; }; then
+    # Programs that run in the prepared prefix itself (the core tests) may be writing its Temp
+    # folders meanwhile: their files are no part of a new prefix, and one that changes or goes
+    # under the copy is no reason to fail it (tar's status 1 says only that).
+    local status
+    tar -C "$base" --exclude=./.mx-ready --exclude=./drive_c/windows/system32 \
+      --exclude='./drive_c/users/*/Temp/*' --warning=no-file-changed --warning=no-file-removed \
+      --ignore-failed-read -cf - . | tar -C "$prefix" -xf -
+    status=("${PIPESTATUS[@]}")
+    if [ "${status[0]}" -gt 1 ] || [ "${status[1]}" -ne 0 ] ||
+      ! cp -al "$base/drive_c/windows/system32" "$prefix/drive_c/windows/system32" ||
+      ! touch "$prefix/.mx-ready"; then
       echo "$(basename "$0"): cannot copy the Wine prefix $base to $prefix" >&2
       rm -rf "$prefix"
       return 1
