@@ -71,18 +71,18 @@ std::string WithCrLf(std::string_view text) {
 
 constexpr std::string_view kLarge = "\xFF\xFFLARGE";
 
-void LoadLarge(std::string_view spec) {
+void LoadLarge(std::string_view recipe) {
     std::vector<mx::test::Runs::Part> parts;
     std::string plain;
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        if (spec[i] != '\xFF' || i + 2 >= spec.size()) {
-            plain.push_back(spec[i]);
+    for (std::size_t i = 0; i < recipe.size(); ++i) {
+        if (recipe[i] != '\xFF' || i + 2 >= recipe.size()) {
+            plain.push_back(recipe[i]);
             continue;
         }
         parts.push_back({std::move(plain), 1});
         plain.clear();
-        const auto count = static_cast<unsigned char>(spec[i + 1]);
-        parts.push_back({std::string(1, spec[i + 2]), (std::uint64_t{count} + 1) << 16});
+        const auto count = static_cast<unsigned char>(recipe[i + 1]);
+        parts.push_back({std::string(1, recipe[i + 2]), (std::uint64_t{count} + 1) << 16});
         i += 2;
     }
     parts.push_back({std::move(plain), 1});
