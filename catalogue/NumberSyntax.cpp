@@ -81,13 +81,10 @@ IntegerMatch MatchInteger(std::string_view text) {
     }
     unsigned base = 10;
     std::size_t digitsStart = pos;
-    const auto isHex = [](char c) {
-        return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    };
     if (pos < text.size() && text[pos] == '0') {
         const bool hexPrefix = pos + 2 < text.size() &&
                                (text[pos + 1] == 'x' || text[pos + 1] == 'X') &&
-                               isHex(text[pos + 2]);
+                               IsHexDigit(text[pos + 2]);
         if (hexPrefix) {
             base = 16;
             digitsStart = pos + 2;
@@ -95,23 +92,12 @@ IntegerMatch MatchInteger(std::string_view text) {
             base = 8;
         }
     }
-    const auto digitValue = [base](char c) -> int {
-        int v = 99;
-        if (IsDigit(c)) {
-            v = c - '0';
-        } else if (c >= 'a' && c <= 'f') {
-            v = c - 'a' + 10;
-        } else if (c >= 'A' && c <= 'F') {
-            v = c - 'A' + 10;
-        }
-        return v < static_cast<int>(base) ? v : -1;
-    };
     // The magnitude saturates just beyond the 32-bit range, so no digit string overflows it.
     constexpr std::uint64_t kBeyond = std::uint64_t{1} << 32;
     std::uint64_t magnitude = 0;
     std::size_t end = digitsStart;
     for (; end < text.size(); ++end) {
-        const int v = digitValue(text[end]);
+        const int v = DigitValue(text[end], base);
         if (v < 0) {
             break;
         }

@@ -19,6 +19,23 @@ constexpr bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+constexpr bool IsHexDigit(char c) {
+    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// The value of a digit in base (8, 10 or 16), or -1 when c is none.
+constexpr int DigitValue(char c, unsigned base) {
+    int v = 99;
+    if (IsDigit(c)) {
+        v = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+        v = c - 'a' + 10;
+    } else if (c >= 'A' && c <= 'F') {
+        v = c - 'A' + 10;
+    }
+    return v < static_cast<int>(base) ? v : -1;
+}
+
 // Position of the first byte at or after pos that is not white space (text.size() if none).
 std::size_t SkipWhiteSpace(std::string_view text, std::size_t pos);
 

@@ -37,23 +37,6 @@ bool IsSign(char c) {
     return c == '+' || c == '-';
 }
 
-bool IsHexDigit(char c) {
-    return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-// The value of a digit in base, or -1 when c is none.
-int DigitValue(char c, unsigned base) {
-    int v = 99;
-    if (IsDigit(c)) {
-        v = c - '0';
-    } else if (c >= 'a' && c <= 'f') {
-        v = c - 'a' + 10;
-    } else if (c >= 'A' && c <= 'F') {
-        v = c - 'A' + 10;
-    }
-    return v < static_cast<int>(base) ? v : -1;
-}
-
 // The digits of a long decimal number that decide its nearest float: its significant digits up
 // to kKeptDigits (a float's halfway points have fewer than 120), whether any non-zero digit
 // follows them, and the power of ten of the first one.
