@@ -25,6 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "CatalogueListTexts.h"
+
 namespace {
 
 INT_PTR CALLBACK QuietDialog(HWND, UINT, WPARAM, LPARAM) {
@@ -108,25 +110,6 @@ void MeasureControls(HWND dialog, const char* name) {
     }
 }
 
-std::vector<std::string> Tokens(const std::string& bytes) {
-    std::vector<std::string> tokens;
-    std::string token;
-    for (const char ch : bytes) {
-        if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f') {
-            if (!token.empty()) {
-                tokens.push_back(token);
-                token.clear();
-            }
-        } else {
-            token += ch;
-        }
-    }
-    if (!token.empty()) {
-        tokens.push_back(token);
-    }
-    return tokens;
-}
-
 // Each text selected in the closed list as the program selects it (CB_SETCURSEL, after which the
 // backend fits the edit part's margins), then measured against the edit part's room.
 void MeasureLists(HWND dialog, const char* catalogue) {
@@ -147,20 +130,11 @@ void MeasureLists(HWND dialog, const char* catalogue) {
         const SIZE room{client.right - sides, client.bottom};
         Report(where, 0, room, Extent(info.hwndItem, text, DT_NOPREFIX), shown);
     };
-    std::ifstream in(catalogue, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::vector<std::string> tokens = Tokens(bytes.substr(0, bytes.find("\n== ")));
-    std::size_t at = 2;
-    while (at + 2 < tokens.size() && tokens[at].starts_with("@")) {
-        show(1004, "category", tokens[at].substr(1));
-        const int count = std::stoi(tokens[at + 1]);
-        at += 3;
-        for (int i = 0; i < count && at + 3 < tokens.size(); ++i, at += 4) {
-            std::string display = tokens[at];
-            for (char& ch : display) {
-                ch = ch == '_' ? ' ' : ch;
-            }
-            show(1005, "unit", display + " (" + tokens[at + 1] + ")");
+    for (const mx::test::ListText& t : mx::test::CatalogueListTexts(catalogue)) {
+        if (t.category) {
+            show(1004, "category", t.text);
+        } else {
+            show(1005, "unit", t.text);
         }
     }
 }

@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "CatalogueListTexts.h"
+
 namespace {
 
 constexpr int kConverterTemplate = 102;
@@ -53,25 +55,6 @@ ListRoom RoomOf(HWND dialog, int id) {
     const DWORD margins = static_cast<DWORD>(SendMessageA(info.hwndItem, EM_GETMARGINS, 0, 0));
     room.pixels = client.right - client.left - LOWORD(margins) - HIWORD(margins);
     return room;
-}
-
-std::vector<std::string> Tokens(const std::string& bytes) {
-    std::vector<std::string> tokens;
-    std::string token;
-    for (const char ch : bytes) {
-        if (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\v' || ch == '\f') {
-            if (!token.empty()) {
-                tokens.push_back(token);
-                token.clear();
-            }
-        } else {
-            token += ch;
-        }
-    }
-    if (!token.empty()) {
-        tokens.push_back(token);
-    }
-    return tokens;
 }
 
 } // namespace
@@ -111,9 +94,6 @@ int main(int argc, char** argv) {
         std::printf("char %d %d\n", code, width);
     }
 
-    std::ifstream in(argv[2], std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const std::vector<std::string> tokens = Tokens(bytes.substr(0, bytes.find("\n== ")));
     auto show = [&](const char* control, const std::string& text) {
         SIZE size{};
         GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
@@ -123,19 +103,11 @@ int main(int argc, char** argv) {
         }
         std::printf("text %s %ld %d %s\n", control, size.cx, sum, text.c_str());
     };
-    std::size_t at = 2;
-    while (at + 2 < tokens.size() && tokens[at].starts_with("@")) {
-        show("category", tokens[at].substr(1));
-        const int count = std::stoi(tokens[at + 1]);
-        at += 3;
-        for (int i = 0; i < count && at + 3 < tokens.size(); ++i, at += 4) {
-            std::string display = tokens[at];
-            for (char& ch : display) {
-                if (ch == '_') {
-                    ch = ' ';
-                }
-            }
-            show("unit", display + " (" + tokens[at + 1] + ")");
+    for (const mx::test::ListText& t : mx::test::CatalogueListTexts(argv[2])) {
+        if (t.category) {
+            show("category", t.text);
+        } else {
+            show("unit", t.text);
         }
     }
 
